@@ -1,0 +1,27 @@
+// The vardune binary: the game (windowed or --headless) and the maintenance subcommands.
+#include "scenes/GameSession.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Vardune: a BMX stunt-and-race game"};
+    vd::GameOptions options;
+    std::int64_t frames = 0;
+    app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s frame time");
+    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file");
+    app.add_option("--script", options.scriptPath, "Run the automation commands in this file");
+    app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
+    auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers");
+
+    CLI11_PARSE(app, argc, argv);
+    if (*framesOption) options.frames = frames;
+    options.seedGiven = static_cast<bool>(*seedOption);
+
+    if (!options.headless) {
+        std::cerr << "vardune: this build has no window yet; run it with --headless\n";
+        return 2;
+    }
+    return vd::runGame(options);
+}

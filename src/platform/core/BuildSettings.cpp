@@ -1,0 +1,61 @@
+#include "platform/core/BuildSettings.h"
+
+#include "platform/core/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace vd {
+namespace {
+
+BuildSettings& settings() {
+    static BuildSettings s;
+    return s;
+}
+
+bool& loaded() {
+    static bool flag = false;
+    return flag;
+}
+
+void readString(const nlohmann::json& json, const char* key, std::string& into) {
+    if (auto it = json.find(key); it != json.end() && it->is_string()) into = it->get<std::string>();
+}
+
+} // namespace
+
+std::string BuildSettings::assetDir() {
+    if (const char* dir = std::getenv("VARDUNE_ASSETS"); dir && *dir) return dir;
+    return VARDUNE_ASSET_DIR;
+}
+
+const BuildSettings& BuildSettings::get() {
+    if (!loaded()) load(assetDir() + "/config/settings.json");
+    return settings();
+}
+
+void BuildSettings::load(const std::string& path) {
+    loaded() = true;
+    std::ifstream in(path);
+    if (!in) {
+        Log::warning("build settings not found at ", path, "; using defaults");
+        return;
+    }
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+        Log::warning("build settings at ", path, " are not a JSON object; using defaults");
+        return;
+    }
+    BuildSettings& s = settings();
+    readString(json, "store_page", s.storePage);
+    readString(json, "developer_page", s.developerPage);
+    readString(json, "social_page", s.socialPage);
+    readString(json, "banner_ad_id", s.bannerAdId);
+    readString(json, "interstitial_ad_id", s.interstitialAdId);
+    readString(json, "rewarded_ad_id", s.rewardedAdId);
+    readString(json, "video_ad_game_id", s.videoAdGameId);
+    readString(json, "test_device_id", s.testDeviceId);
+}
+
+} // namespace vd

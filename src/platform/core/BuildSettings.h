@@ -1,0 +1,24 @@
+#pragma once
+// What the maker fixes for a build (store and social pages, ad ids, the test device), read from
+// assets/config/settings.json. Missing keys keep their built-in defaults.
+#include <string>
+
+namespace vd {
+
+struct BuildSettings {
+    std::string storePage;     // the game's store page (rating, share text)
+    std::string developerPage; // the maker's other games
+    std::string socialPage;
+    std::string bannerAdId;
+    std::string interstitialAdId;
+    std::string rewardedAdId;
+    std::string videoAdGameId;
+    std::string testDeviceId;
+
+    static const BuildSettings& get();
+    // Loads a settings file; on a missing or bad file logs a warning and keeps the defaults.
+    static void load(const std::string& path);
+    static std::string assetDir();
+};
+
+} // namespace vd

@@ -1,0 +1,77 @@
+#pragma once
+// A behaviour attached to a GameObject. The loop calls its hooks in this order: created (awake),
+// enabled, before the first frame (start, once), each physics step, each frame, late each frame,
+// and disabled / destroyed at the end. Trigger hooks are fired by the physics world.
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace vd {
+
+class Collider;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // Destroyed, or to be destroyed at the end of this frame.
+    bool destroyQueued() const;
+
+    // Calls `call` after `seconds` of scaled time, unless this component dies first.
+    void invoke(std::function<void()> call, float seconds);
+    // Calls `call` after `delay` and then every `period` seconds of scaled time.
+    void invokeRepeating(std::function<void()> call, float delay, float period);
+    void cancelInvoke();
+    // Runs the routine at once up to its first wait; it stops with this component or its object.
+    RoutineId startCoroutine(Routine routine);
+    void stopCoroutine(RoutineId id);
+    void stopAllCoroutines();
+
+protected:
+    // Lifecycle hooks, in loop order.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+public:
+    // Trigger hooks: `other` is the collider that entered, stays in or left this object's trigger
+    // (or the trigger this object's collider touched).
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Scene;
+    friend class SceneManager;
+
+    // Which hooks a subclass overrides is found once, so the loop skips empty ones cheaply.
+    void refreshLiveState();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false; // onEnable has run and onDisable has not
+    bool destroyQueued_ = false;
+};
+
+} // namespace vd

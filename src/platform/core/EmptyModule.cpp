@@ -1,0 +1,1 @@
+// Placeholder translation unit for a module whose folders hold no sources yet.

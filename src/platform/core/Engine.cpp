@@ -1,0 +1,113 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+namespace vd {
+namespace {
+Engine* g_current = nullptr;
+// Steps owed within this much of a whole step still run, so 1/60 s frames add up to 0.02 s exactly.
+constexpr double kStepTolerance = 1e-9;
+} // namespace
+
+Engine::Engine() {
+    Time::reset();
+    g_current = this;
+}
+
+Engine::~Engine() {
+    scenes_.unloadAll();
+    scheduler_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::useWallClock(bool wallClock) { Time::wallClock_ = wallClock; }
+
+template <typename Hook> void Engine::forEachLive(Hook hook) {
+    for (Scene* scene : scenes_.loadedScenes()) {
+        const auto& objects = scene->objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject* object = objects[i].get();
+            if (!object->activeInHierarchy() || object->destroyQueued()) continue;
+            const auto& components = object->components();
+            for (std::size_t j = 0; j < components.size(); ++j) {
+                Component* c = components[j].get();
+                if (c->live_ && c->started_ && !c->destroyQueued_) hook(*c);
+            }
+        }
+    }
+}
+
+void Engine::queueStart(Component& component) { pendingStart_.emplace_back(&component); }
+
+void Engine::runPendingStarts() {
+    // Starting may enable more components; they join the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || !c->live_ || c->destroyQueued_) continue;
+        c->started_ = true;
+        c->start();
+    }
+    pendingStart_.clear();
+}
+
+void Engine::runFrame(float unscaledSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto wallStart = Clock::now();
+
+    const float unscaled = std::min(unscaledSeconds, Time::kMaximumDeltaTime);
+    Time::unscaledDeltaTime_ = unscaled;
+    Time::deltaTime_ = unscaled * Time::timeScale_;
+    Time::unscaledTime_ += unscaled;
+    ++Time::frameCount_;
+
+    for (auto& s : systems_) s->pollInput();
+    runPendingStarts();
+
+    // Fixed steps are paid out of scaled time; fixedTime leads time by at most one step.
+    fixedAccumulator_ += Time::deltaTime_;
+    const double step = Time::fixedDeltaTime_;
+    while (fixedAccumulator_ + kStepTolerance >= step) {
+        fixedAccumulator_ -= step;
+        Time::inFixedStep_ = true;
+        Time::fixedTime_ += step;
+        ++Time::fixedStepCount_;
+        forEachLive([](Component& c) { c.fixedUpdate(); });
+        for (auto& s : systems_) s->physicsStep(static_cast<float>(step));
+        Time::inFixedStep_ = false;
+        ++stats_.fixedSteps;
+        runPendingStarts();
+    }
+    if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+
+    Time::time_ += Time::deltaTime_;
+    runPendingStarts();
+    forEachLive([](Component& c) { c.update(); });
+    scheduler_.run();
+    forEachLive([](Component& c) { c.lateUpdate(); });
+    for (auto& s : systems_) s->lateFrame();
+
+    if (rendering_)
+        for (auto& s : systems_) s->render();
+
+    scenes_.endOfFrame();
+    for (auto& s : systems_) s->endFrame();
+
+    ++stats_.frames;
+    stats_.frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - wallStart).count());
+}
+
+} // namespace vd

@@ -1,0 +1,89 @@
+#pragma once
+// The frame loop. One engine exists at a time; components reach it through Engine::current().
+//
+// A frame: 1 poll input (or scripted input) → 2 fixed steps while scaled time is owed: physics-step
+// hooks, then each system's physics step (world step, triggers) → 3 frame hooks, due delayed calls
+// and routines, late-frame hooks → 4 render → 5 end-of-frame destruction and scene switch.
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/SceneManager.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vd {
+
+class Component;
+
+// A piece of the engine layer that takes part in the loop (input, physics, audio, renderer).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void pollInput() {}
+    virtual void physicsStep(float /*dt*/) {}
+    virtual void lateFrame() {}
+    virtual void render() {}
+    virtual void endFrame() {}
+};
+
+struct FrameStats {
+    std::int64_t frames = 0;
+    std::int64_t fixedSteps = 0;
+    std::vector<float> frameMs; // wall time of each frame
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    template <typename T, typename... Args> T& addSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <typename T> T* system() const {
+        for (const auto& s : systems_)
+            if (auto* match = dynamic_cast<T*>(s.get())) return match;
+        return nullptr;
+    }
+
+    // Runs one frame that lasted `unscaledSeconds` of real time.
+    void runFrame(float unscaledSeconds);
+    // Real time advances by wall clock (window) or by the frame times given (headless).
+    void useWallClock(bool wallClock);
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    const FrameStats& stats() const { return stats_; }
+    bool rendering() const { return rendering_; }
+    void setRendering(bool rendering) { rendering_ = rendering; }
+
+private:
+    friend class Component;
+    void queueStart(Component& component);
+    void runPendingStarts();
+    template <typename Hook> void forEachLive(Hook hook);
+
+    SceneManager scenes_;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<ObjectRef<Component>> pendingStart_;
+    double fixedAccumulator_ = 0.0;
+    FrameStats stats_;
+    bool quitRequested_ = false;
+    bool rendering_ = false;
+};
+
+} // namespace vd

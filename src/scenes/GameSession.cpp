@@ -1,0 +1,59 @@
+#include "scenes/GameSession.h"
+
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Report.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/os/DataFolder.h"
+#include "profile/MConstants.h"
+#include "scenes/GameScenes.h"
+
+#include <chrono>
+#include <iostream>
+#include <random>
+
+namespace vd {
+
+int runGame(const GameOptions& options) {
+    if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
+    Log::setFile(DataFolder::path() + "/vardune.log");
+    Random::seed(options.seedGiven ? options.seed : std::random_device{}());
+    MConstants::resetToStartValues();
+
+    std::optional<ScriptRunner> script;
+    if (!options.scriptPath.empty()) {
+        std::string error;
+        script = ScriptRunner::load(options.scriptPath, error);
+        if (!script) {
+            std::cerr << "error: " << error << '\n';
+            return 2;
+        }
+    }
+
+    Engine engine;
+    engine.useWallClock(!options.headless);
+    engine.addSystem<InputSystem>();
+    ScriptRunner* runner = script ? &engine.addSystem<ScriptRunner>(std::move(*script)) : nullptr;
+    registerGameScenes(engine.scenes());
+    engine.scenes().loadSceneNow(kMenuSceneName);
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    constexpr float kHeadlessFrame = 1.0f / 60.0f; // s
+    while (!engine.quitRequested() && (!options.frames || engine.stats().frames < *options.frames))
+        engine.runFrame(kHeadlessFrame);
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    int exitCode = 0;
+    if (runner && runner->failed()) {
+        std::cerr << "error: " << runner->failure() << '\n';
+        exitCode = 1;
+    }
+    if (!options.reportPath.empty() && !Report::write(options.reportPath, engine, wallSeconds)) exitCode = exitCode ? exitCode : 3;
+    Log::setFile("");
+    return exitCode;
+}
+
+} // namespace vd

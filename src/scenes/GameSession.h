@@ -1,0 +1,23 @@
+#pragma once
+// One run of the game: sets up the services, registers the scenes, runs the loop until quit or
+// the frame limit, writes the report. The command line fills the options.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vd {
+
+struct GameOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames; // stop after this many frames
+    std::string reportPath;
+    std::string scriptPath;
+    std::string dataDir;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+};
+
+// Returns the process exit code: 0, or non-zero when a script failed or a file could not be written.
+int runGame(const GameOptions& options);
+
+} // namespace vd

@@ -1,0 +1,77 @@
+#include "platform/automation/ScriptRunner.h"
+#include "support/RunBinary.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace vd {
+namespace {
+
+TEST(ScriptParseTest, RejectsBadLinesBeforeAnythingRuns) {
+    const struct {
+        const char* script;
+        const char* expected; // part of the error
+    } cases[] = {
+        {"wait 1\nfly away\n", "s.txt:2: fly away: unknown command 'fly'"},
+        {"wait\n", "s.txt:1: wait: usage: wait <seconds>"},
+        {"wait soon\n", "'soon' is not a non-negative number"},
+        {"# comment\n\nkey space sideways\n", "s.txt:3: key space sideways: the action must be down, up or press"},
+        {"quit now\n", "usage: quit"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptRunner::parse(c.script, "s.txt", error)) << c.script;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+    std::string error;
+    const auto lines = ScriptRunner::parse("wait 0.5 # half a second\nframes 3\nexpect-scene UIScene\n", "s.txt", error);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 3u);
+    EXPECT_EQ((*lines)[0].text, "wait 0.5");
+}
+
+TEST(HeadlessRunTest, ReportCountsFramesAndFixedSteps) {
+    test::TempDir dir;
+    const auto result = test::runVardune(
+        {"--headless", "--frames", "600", "--report", dir.file("r.json"), "--data-dir", dir.file("data")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto report = nlohmann::json::parse(test::readFile(dir.file("r.json")));
+    EXPECT_EQ(report["frames"], 600);
+    EXPECT_EQ(report["fixed_steps"], 500);
+    EXPECT_EQ(report["scene"], "UIScene");
+    for (const char* key : {"wall_seconds", "frame_ms_median", "frame_ms_p99"}) EXPECT_TRUE(report[key].is_number()) << key;
+}
+
+TEST(HeadlessRunTest, FailedExpectationExitsNonZeroNamingItsLine) {
+    test::TempDir dir;
+    const std::string script = dir.write("s.txt", "frames 2\nexpect-scene UIScene\nexpect-scene Vardune2\nquit\n");
+    const auto result = test::runVardune({"--headless", "--script", script, "--data-dir", dir.file("data")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("s.txt:3: expect-scene Vardune2: the active scene is UIScene"), std::string::npos)
+        << result.err;
+}
+
+TEST(HeadlessRunTest, ScriptEndsTheRunAndChecksObjects) {
+    test::TempDir dir;
+    const std::string script = dir.write("s.txt", "wait 0.5\nexpect-shown Canvas\nexpect-hidden Nowhere/Else\n");
+    const auto result = test::runVardune({"--headless", "--script", script, "--data-dir", dir.file("data"),
+                                          "--report", dir.file("r.json")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("s.txt:3: expect-hidden Nowhere/Else: no object at 'Nowhere/Else'"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(nlohmann::json::parse(test::readFile(dir.file("r.json")))["frames"], 31);
+}
+
+TEST(HeadlessRunTest, UnknownCommandFailsBeforeTheGameStarts) {
+    test::TempDir dir;
+    const std::string script = dir.write("s.txt", "frames 1\nteleport\n");
+    const auto result = test::runVardune({"--headless", "--script", script, "--data-dir", dir.file("data"),
+                                          "--report", dir.file("r.json")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("unknown command 'teleport'"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("r.json"))) << "nothing ran";
+}
+
+} // namespace
+} // namespace vd

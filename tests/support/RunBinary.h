@@ -1,0 +1,16 @@
+#pragma once
+// Runs the built vardune binary with arguments (no shell) and collects its exit code and output.
+#include <string>
+#include <vector>
+
+namespace vd::test {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out; // stdout
+    std::string err; // stderr
+};
+
+RunResult runVardune(const std::vector<std::string>& args);
+
+} // namespace vd::test
