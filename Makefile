@@ -8,7 +8,6 @@ PACKAGES := cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchm
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-export SDL_AUDIODRIVER ?=
 export MESA_SHADER_CACHE_DIR := $(CURDIR)/$(BUILD_DIR)/mesa-cache
 
 .PHONY: run test build deps bench fuzz clean

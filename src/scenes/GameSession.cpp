@@ -12,10 +12,25 @@
 #include "scenes/GameScenes.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <iostream>
 #include <random>
 
 namespace vd {
+namespace {
+
+// The ride flags as they stand when the run ends, by their names.
+void reportRideFlags(nlohmann::json& out) {
+    out = {{"CurrentLevelNumber", MConstants::CurrentLevelNumber},
+           {"CurrentGameMode", toString(MConstants::CurrentGameMode)},
+           {"isGameStarted", MConstants::isGameStarted},
+           {"isGameOver", MConstants::isGameOver},
+           {"isPlayerWin", MConstants::isPlayerWin},
+           {"isTimeOver", MConstants::isTimeOver},
+           {"finnishcount", MConstants::finnishcount}};
+}
+
+} // namespace
 
 int runGame(const GameOptions& options) {
     if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
@@ -34,6 +49,7 @@ int runGame(const GameOptions& options) {
     }
 
     Engine engine;
+    Report::addSection("mconstants", reportRideFlags);
     engine.useWallClock(!options.headless);
     engine.addSystem<InputSystem>();
     ScriptRunner* runner = script ? &engine.addSystem<ScriptRunner>(std::move(*script)) : nullptr;
