@@ -25,13 +25,14 @@ int SceneManager::buildIndexOf(std::string_view name) const {
     return -1;
 }
 
-void SceneManager::loadScene(std::string_view name) {
+int SceneManager::registeredIndexOf(std::string_view name) const {
     const int index = buildIndexOf(name);
-    if (index < 0) {
-        Log::error("Scene '", name, "' couldn't be loaded because it is not registered");
-        return;
-    }
-    loadScene(index);
+    if (index < 0) Log::error("Scene '", name, "' couldn't be loaded because it is not registered");
+    return index;
+}
+
+void SceneManager::loadScene(std::string_view name) {
+    if (const int index = registeredIndexOf(name); index >= 0) loadScene(index);
 }
 
 void SceneManager::loadScene(int buildIndex) {
@@ -45,11 +46,8 @@ void SceneManager::loadScene(int buildIndex) {
 
 std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
     auto load = std::make_shared<AsyncLoad>();
-    const int index = buildIndexOf(name);
-    if (index < 0) {
-        Log::error("Scene '", name, "' couldn't be loaded because it is not registered");
-        return load;
-    }
+    const int index = registeredIndexOf(name);
+    if (index < 0) return load;
     load->framesLeft = kBackgroundLoadFrames;
     pendingIndex_ = index;
     pendingAsync_ = load;
@@ -57,12 +55,7 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(std::string_view n
 }
 
 void SceneManager::loadSceneNow(std::string_view name) {
-    const int index = buildIndexOf(name);
-    if (index < 0) {
-        Log::error("Scene '", name, "' couldn't be loaded because it is not registered");
-        return;
-    }
-    switchTo(index);
+    if (const int index = registeredIndexOf(name); index >= 0) switchTo(index);
 }
 
 void SceneManager::dontDestroyOnLoad(GameObject& object) {

@@ -74,6 +74,7 @@ private:
         std::string name;
         SceneBuilder builder;
     };
+    int registeredIndexOf(std::string_view name) const; // logs an unknown name
     void switchTo(int buildIndex);
 
     std::vector<Entry> registry_;
