@@ -1,3 +1,4 @@
+#include "platform/core/Log.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
@@ -132,6 +133,18 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressThenSwitchesAtFrameEnd) {
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
     for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i], progress[i - 1]);
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Other");
+}
+
+TEST_F(LifecycleTest, UnknownSceneLogsAndKeepsTheCurrentOne) {
+    Log::Capture captured;
+    engine.scenes().loadScene("Nowhere");
+    engine.scenes().loadScene(99);
+    const auto load = engine.scenes().loadSceneAsync("Nowhere");
+    frames(6);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Empty");
+    EXPECT_FALSE(load->isDone);
+    EXPECT_TRUE(captured.contains("Scene 'Nowhere' couldn't be loaded because it is not registered"));
+    EXPECT_TRUE(captured.contains("build index 99"));
 }
 
 TEST_F(LifecycleTest, ReloadByIndexRebuildsTheScene) {
