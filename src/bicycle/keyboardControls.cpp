@@ -1,0 +1,45 @@
+#include "bicycle/keyboardControls.h"
+
+#include "bicycle/PlayerHub.h"
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace vd {
+namespace {
+
+// Ramps a weight shift toward +1 while `up` is held and toward -1 while `down` is held (both:
+// the up step, then the down step); with neither it drops straight to 0.
+float rampMassShift(float value, bool up, bool down) {
+    if (!up && !down) return 0.0f;
+    if (up) value = std::min(value + keyboardControls::kMassShiftStep, 1.0f);
+    if (down) value = std::max(value - keyboardControls::kMassShiftStep, -1.0f);
+    return value;
+}
+
+} // namespace
+
+void keyboardControls::start() {
+    if (!isAi) linkPlayerHub(ctrlHub, outsideControls, "keyboardControls");
+}
+
+void keyboardControls::update() {
+    controlHub* hub = outsideControls.get();
+    if (!hub) return;
+
+    if (Input::getKey("2")) {
+        hub->Vertical = 1.0f;
+    } else {
+        const float forward = Input::getAxis("Vertical");
+        hub->Vertical = forward >= 0.0f ? forward / kForwardAxisDivisor : forward;
+        hub->Horizontal = Input::getAxis("Horizontal");
+    }
+    hub->VerticalMassShift = rampMassShift(hub->VerticalMassShift, Input::getKey("f"), Input::getKey("v"));
+    hub->HorizontalMassShift = rampMassShift(hub->HorizontalMassShift, Input::getKey("e"), Input::getKey("q"));
+    hub->rearBrakeOn = Input::getKey("x");
+    hub->restartBike = Input::getKey("r");
+    hub->fullRestartBike = Input::getKey("right shift");
+    hub->reverse = Input::getKeyDown("c");
+}
+
+} // namespace vd

@@ -1,0 +1,28 @@
+#pragma once
+// Desktop input source: the "Vertical"/"Horizontal" axes and a few keys, written into the hub
+// every frame.
+#include "bicycle/controlHub.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectRef.h"
+
+namespace vd {
+
+class keyboardControls : public Component {
+public:
+    // Scene-set.
+    ObjectRef<GameObject> ctrlHub;
+    ObjectRef<controlHub> outsideControls;
+    bool isAi = false; // keep the hub set by the template instead of looking up "gameScenario"
+
+    // The forward axis is scaled down so that a held key stays just under the bicycle's
+    // strongest-pedalling threshold (0.9); only the full-throttle key reaches 1.
+    static constexpr float kForwardAxisDivisor = 1.112f;
+    static constexpr float kMassShiftStep = 0.1f; // per frame while a weight key is held
+
+protected:
+    void start() override;
+    void update() override;
+};
+
+} // namespace vd
