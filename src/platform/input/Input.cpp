@@ -33,6 +33,10 @@ void Input::tapKey(std::string_view key) {
     state().tapped.insert(lower(key));
 }
 
+glm::vec3 Input::acceleration() { return state().acceleration; }
+
+void Input::setAcceleration(glm::vec3 g) { state().acceleration = g; }
+
 void Input::setAxisInput(std::string_view axis, float value) { state().deviceInput[std::string(axis)] = value; }
 
 float Input::keyTarget(std::string_view axis) {
