@@ -1,0 +1,109 @@
+#include "bicycle/Velk_MobileButtons.h"
+
+#include "platform/input/Input.h"
+#include "platform/services/CarKitCamera.h"
+#include "platform/services/CarKitSettings.h"
+
+namespace vd {
+namespace {
+
+bool hidden(const Component* widget) { return widget && !widget->gameObject().activeSelf(); }
+
+GameObject* objectOf(Component* widget) { return widget ? &widget->gameObject() : nullptr; }
+GameObject* objectOf(GameObject* object) { return object; }
+
+// Shows or hides each control; unassigned ones are skipped.
+template <typename... Widgets> void setShown(bool show, Widgets*... widgets) {
+    for (GameObject* object : {objectOf(widgets)...})
+        if (object) object->setActive(show);
+}
+
+} // namespace
+
+void Velk_MobileButtons::start() {
+    instance = this;
+    CarKitSettings::get().controllerType = CarKitControllerType::Mobile;
+    if (brakeButton) orgBrakeButtonPos = brakeButton->transform().position();
+    GetVehicles();
+}
+
+void Velk_MobileButtons::GetVehicles() {
+    carControllers.clear();
+    for (CarKitCarController* car : GameObject::findObjectsOfType<CarKitCarController>()) carControllers.emplace_back(car);
+}
+
+float Velk_MobileButtons::GetInput(const ObjectRef<CarKitTouchButton>& button) { return button ? button->input() : 0.0f; }
+
+void Velk_MobileButtons::moveBrakeButton(glm::vec3 worldPosition) {
+    if (brakeButton) brakeButton->transform().setPosition(worldPosition);
+}
+
+void Velk_MobileButtons::layOutControls() {
+    CarKitSettings& kit = CarKitSettings::get();
+    if (kit.useSteeringWheel) {
+        kit.useTiltSteering = false;
+        if (hidden(steeringWheel.get())) {
+            setShown(true, steeringWheel.get());
+            moveBrakeButton(orgBrakeButtonPos);
+        }
+        setShown(false, leftButton.get(), rightButton.get());
+    }
+    if (kit.useTiltSteering) {
+        kit.useSteeringWheel = false;
+        // The left button's place is free without steering buttons: the brake takes it.
+        if (leftButton) moveBrakeButton(leftButton->transform().position());
+        setShown(false, steeringWheel.get(), leftButton.get(), rightButton.get());
+    }
+    if (!kit.useSteeringWheel && !kit.useTiltSteering) {
+        setShown(false, steeringWheel.get());
+        if (hidden(leftButton.get())) {
+            moveBrakeButton(orgBrakeButtonPos);
+            setShown(true, leftButton.get());
+        }
+        setShown(true, rightButton.get());
+    }
+}
+
+void Velk_MobileButtons::update() {
+    layOutControls();
+
+    const CarKitSettings& kit = CarKitSettings::get();
+    gasInput = GetInput(gasButton);
+    brakeInput = GetInput(brakeButton);
+    leftInput = GetInput(leftButton);
+    rightInput = GetInput(rightButton);
+    if (steeringWheel) steeringWheelInput = steeringWheel->input();
+    gyroInput = kit.useTiltSteering ? Input::acceleration().x * kit.tiltSensitivity : 0.0f;
+    handbrakeInput = isHandBreakByGameOver || Input::getKey(kit.handbrakeKey) ? 1.0f : 0.0f;
+
+    controlHub* hub = outsideControls.get();
+    if (!hub) return;
+    // While the brake is held the bicycle decides between braking and reversing and writes the
+    // throttle itself.
+    if (brakeInput > kBrakeThreshold) {
+        hub->isBraking = true;
+    } else {
+        hub->isBraking = false;
+        hub->Vertical = gasInput * kGasScale;
+    }
+    // Buttons, wheel and tilt add up unclamped; the bicycle limits the steer angle by speed.
+    hub->Horizontal = (rightInput - leftInput) + steeringWheelInput + gyroInput;
+}
+
+void Velk_MobileButtons::disableControlles() {
+    setShown(false, gasButton.get(), leftButton.get(), rightButton.get(), brakeButton.get(), steeringWheel.get(),
+             handbrakeButton.get(), NOSButton.get(), gearButton.get());
+}
+
+void Velk_MobileButtons::enableControlles() {
+    setShown(true, gasButton.get(), leftButton.get(), rightButton.get(), brakeButton.get(), steeringWheel.get());
+    setShown(false, NOSButton.get());
+}
+
+void Velk_MobileButtons::ChangeController(int index) { CarKitSettings::get().applyControlScheme(index); }
+
+void Velk_MobileButtons::ChangeCamera() {
+    if (auto* rig = GameObject::findObjectOfType<CarKitCamera>()) rig->changeCamera();
+}
+
+} // namespace vd

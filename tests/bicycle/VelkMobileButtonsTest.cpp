@@ -1,0 +1,217 @@
+#include "HubSceneFixture.h"
+#include "bicycle/Velk_MobileButtons.h"
+#include "platform/services/CarKitCamera.h"
+#include "platform/services/CarKitSettings.h"
+
+namespace vd {
+namespace {
+
+class VelkMobileButtonsTest : public test::HubSceneTest {
+protected:
+    // The bridge comes after its controls, so it reads this frame's button values.
+    VelkMobileButtonsTest() : bridge(makeBridge()) {
+        bridge.outsideControls = &hub;
+        frames(1);
+    }
+    Velk_MobileButtons& makeBridge() {
+        CarKitSettings::get() = CarKitSettings{};
+        CarKitTouchButton& gas = button("Gas", {500, 50, 0});
+        CarKitTouchButton& brake = button("Brake", {400, 50, 0});
+        CarKitTouchButton& left = button("Left", {50, 50, 0});
+        CarKitTouchButton& right = button("Right", {150, 50, 0});
+        CarKitTouchButton& nos = button("NOS", {600, 50, 0});
+        CarKitSteeringWheel& wheel = object("Wheel").addComponent<CarKitSteeringWheel>();
+        Velk_MobileButtons& made = object("Controls").addComponent<Velk_MobileButtons>();
+        made.gasButton = &gas;
+        made.brakeButton = &brake;
+        made.leftButton = &left;
+        made.rightButton = &right;
+        made.NOSButton = &nos;
+        made.steeringWheel = &wheel;
+        return made;
+    }
+    ~VelkMobileButtonsTest() override { CarKitSettings::get() = CarKitSettings{}; }
+
+    CarKitTouchButton& button(const char* name, glm::vec3 at) {
+        GameObject& o = object(name);
+        o.transform().setPosition(at);
+        return o.addComponent<CarKitTouchButton>();
+    }
+    static bool shown(const Component* c) { return c->gameObject().activeSelf(); }
+    glm::vec3 brakeAt() const { return bridge.brakeButton->transform().position(); }
+
+    Velk_MobileButtons& bridge;
+};
+
+TEST_F(VelkMobileButtonsTest, StartRegistersTheBridgeAndSwitchesTheKitToMobile) {
+    EXPECT_EQ(Velk_MobileButtons::instance.get(), &bridge);
+    EXPECT_EQ(CarKitSettings::get().controllerType, CarKitControllerType::Mobile);
+    EXPECT_EQ(bridge.orgBrakeButtonPos, glm::vec3(400, 50, 0));
+    EXPECT_FLOAT_EQ(bridge.NOSInput, 1.0f);
+}
+
+TEST_F(VelkMobileButtonsTest, GasIsScaledAndAHeldBrakeLeavesTheThrottleToTheBicycle) {
+    bridge.gasButton->press();
+    frames(30); // the default sensitivity fills a button in a third of a second
+    EXPECT_FLOAT_EQ(hub.Vertical, 0.675f);
+    EXPECT_FALSE(hub.isBraking);
+
+    bridge.brakeButton->press();
+    frames(30);
+    hub.Vertical = -1.0f; // what the bicycle writes while braking at speed
+    frames(1);
+    EXPECT_TRUE(hub.isBraking);
+    EXPECT_FLOAT_EQ(hub.Vertical, -1.0f);
+
+    bridge.brakeButton->release();
+    frames(12); // gravity empties the brake in 0.2 s
+    EXPECT_FALSE(hub.isBraking);
+    EXPECT_FLOAT_EQ(hub.Vertical, 0.675f);
+}
+
+TEST_F(VelkMobileButtonsTest, BrakeValueOfExactlyATenthCountsAsReleased) {
+    CarKitSettings::get().buttonSensitivity = 2.0f;
+    bridge.brakeButton->press();
+    frames(1, 0.05f);
+    ASSERT_FLOAT_EQ(bridge.brakeInput, 0.1f);
+    EXPECT_FALSE(hub.isBraking);
+    frames(1, 0.05f);
+    EXPECT_TRUE(hub.isBraking);
+}
+
+TEST_F(VelkMobileButtonsTest, EachSchemeSteersAndLaysOutItsControls) {
+    // Buttons.
+    bridge.rightButton->press();
+    frames(30);
+    EXPECT_FLOAT_EQ(hub.Horizontal, 1.0f);
+    EXPECT_FALSE(shown(bridge.steeringWheel.get()));
+
+    // Tilt: the brake takes the left button's place; tilt adds the sideways acceleration.
+    bridge.ChangeController(1);
+    Input::setAcceleration({0.2f, 0.0f, 0.0f});
+    frames(1);
+    EXPECT_FALSE(shown(bridge.leftButton.get()));
+    EXPECT_FALSE(shown(bridge.rightButton.get()));
+    EXPECT_EQ(brakeAt(), glm::vec3(50, 50, 0));
+    EXPECT_FLOAT_EQ(hub.Horizontal, 0.5f) << "0.2 g x the tilt sensitivity 2.5";
+
+    // Back to buttons: the left button was hidden, so the brake goes home.
+    bridge.ChangeController(0);
+    frames(1);
+    EXPECT_TRUE(shown(bridge.leftButton.get()));
+    EXPECT_TRUE(shown(bridge.rightButton.get()));
+    EXPECT_EQ(brakeAt(), bridge.orgBrakeButtonPos);
+    EXPECT_FLOAT_EQ(bridge.gyroInput, 0.0f);
+
+    // Steering wheel: turned a quarter of its lock to the right.
+    bridge.ChangeController(2);
+    frames(1);
+    EXPECT_TRUE(shown(bridge.steeringWheel.get()));
+    EXPECT_FALSE(shown(bridge.leftButton.get()));
+    bridge.steeringWheel->maximumAngle = 360.0f;
+    bridge.steeringWheel->press({100, 0});
+    bridge.steeringWheel->drag({0, -100}); // a quarter turn clockwise
+    frames(1);
+    EXPECT_FLOAT_EQ(hub.Horizontal, 0.25f);
+}
+
+TEST_F(VelkMobileButtonsTest, BrakeStaysWhereItIsWhileTheLeftButtonIsShown) {
+    bridge.brakeButton->transform().setPosition({300, 300, 0});
+    frames(1);
+    EXPECT_EQ(brakeAt(), glm::vec3(300, 300, 0));
+}
+
+TEST_F(VelkMobileButtonsTest, TheSwitchesAreExclusiveAndAnUnknownSchemeChangesNothing) {
+    CarKitSettings& kit = CarKitSettings::get();
+    kit.useSteeringWheel = kit.useTiltSteering = true; // as a stale settings object could hold
+    frames(1);
+    EXPECT_TRUE(kit.useSteeringWheel);
+    EXPECT_FALSE(kit.useTiltSteering) << "the wheel wins";
+    bridge.ChangeController(7);
+    EXPECT_TRUE(kit.useSteeringWheel);
+}
+
+TEST_F(VelkMobileButtonsTest, CountdownHidesTheControlsAndTheirEndShowsThemWithoutNos) {
+    bridge.disableControlles();
+    for (const Component* c : {static_cast<const Component*>(bridge.gasButton.get()), static_cast<const Component*>(bridge.brakeButton.get()),
+                               static_cast<const Component*>(bridge.NOSButton.get()), static_cast<const Component*>(bridge.steeringWheel.get())})
+        EXPECT_FALSE(shown(c)) << c->gameObject().name();
+    bridge.enableControlles();
+    EXPECT_TRUE(shown(bridge.gasButton.get()));
+    EXPECT_TRUE(shown(bridge.steeringWheel.get()));
+    EXPECT_FALSE(shown(bridge.NOSButton.get()));
+    frames(1);
+    EXPECT_FALSE(shown(bridge.steeringWheel.get())) << "the next frame lays out the buttons scheme again";
+}
+
+TEST_F(VelkMobileButtonsTest, HandbrakeFollowsTheKitKeyOrTheGameOverHold) {
+    hold({"space"}, 1);
+    EXPECT_FLOAT_EQ(bridge.handbrakeInput, 1.0f);
+    release({"space"});
+    frames(1);
+    EXPECT_FLOAT_EQ(bridge.handbrakeInput, 0.0f);
+    bridge.isHandBreakByGameOver = true;
+    frames(1);
+    EXPECT_FLOAT_EQ(bridge.handbrakeInput, 1.0f);
+}
+
+TEST_F(VelkMobileButtonsTest, CameraButtonStepsTheKitRigAndVehiclesAreCollected) {
+    bridge.ChangeCamera(); // no rig: nothing happens
+    auto& rig = object("Rig").addComponent<CarKitCamera>();
+    object("Car").addComponent<CarKitCarController>();
+    bridge.ChangeCamera();
+    EXPECT_EQ(rig.view(), 1);
+    bridge.GetVehicles();
+    EXPECT_EQ(bridge.carControllers.size(), 1u);
+}
+
+class CarKitWidgetsTest : public test::EngineTest {
+protected:
+    ~CarKitWidgetsTest() override { CarKitSettings::get() = CarKitSettings{}; }
+};
+
+TEST_F(CarKitWidgetsTest, TouchButtonRisesBySensitivityAndFallsByGravity) {
+    auto& button = object("b").addComponent<CarKitTouchButton>();
+    button.press();
+    frames(6, 0.05f); // 3/s x 0.3 s
+    EXPECT_NEAR(button.input(), 0.9f, 1e-5f);
+    frames(2, 0.05f);
+    EXPECT_FLOAT_EQ(button.input(), 1.0f);
+    button.release();
+    frames(3, 0.05f); // 5/s x 0.15 s
+    EXPECT_NEAR(button.input(), 0.25f, 1e-5f);
+    frames(2, 0.05f);
+    EXPECT_FLOAT_EQ(button.input(), 0.0f);
+    button.press();
+    frames(2, 0.05f);
+    button.gameObject().setActive(false);
+    EXPECT_FLOAT_EQ(button.input(), 0.0f) << "hiding a held button lets go of it";
+    EXPECT_FALSE(button.pressing());
+}
+
+TEST_F(CarKitWidgetsTest, SteeringWheelTurnsTheShortWayClampsAtLockAndSpringsBack) {
+    auto& wheel = object("w").addComponent<CarKitSteeringWheel>();
+    wheel.maximumAngle = 270.0f;
+    wheel.press({0, 100});
+    wheel.drag({100, 0});        // 90 clockwise
+    EXPECT_FLOAT_EQ(wheel.angle(), 90.0f);
+    EXPECT_FLOAT_EQ(wheel.input(), 0.33f) << "reported in 0.01 steps";
+    wheel.drag({0, -100});
+    wheel.drag({-100, 0});
+    wheel.drag({0, 100});        // past the left side: still one way round
+    EXPECT_FLOAT_EQ(wheel.angle(), 270.0f) << "clamped at lock";
+    EXPECT_FLOAT_EQ(wheel.input(), 1.0f);
+    wheel.drag({1, 1});          // too near the centre to read
+    EXPECT_FLOAT_EQ(wheel.angle(), 270.0f);
+
+    wheel.release();
+    frames(1, 0.5f);             // 360 deg/s back toward the centre for 1/3 s (a long frame is clamped)
+    EXPECT_NEAR(wheel.angle(), 150.0f, 1e-3f);
+    frames(2, 0.5f);
+    EXPECT_FLOAT_EQ(wheel.angle(), 0.0f);
+    wheel.drag({100, 0});
+    EXPECT_FLOAT_EQ(wheel.angle(), 0.0f) << "a drag without a press does nothing";
+}
+
+} // namespace
+} // namespace vd
