@@ -1,0 +1,70 @@
+#include "platform/render/RenderTarget.h"
+
+#include "platform/render/GlContext.h"
+
+#include <epoxy/gl.h>
+#include <stdexcept>
+
+namespace vd::gl {
+
+RenderTarget::~RenderTarget() { release(); }
+
+void RenderTarget::release() {
+    if (fbo_ && contextAlive() && generation_ == contextGeneration()) {
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteRenderbuffers(1, &color_);
+        glDeleteRenderbuffers(1, &depth_);
+    }
+    fbo_ = color_ = depth_ = 0;
+}
+
+void RenderTarget::ensure(glm::ivec2 size, int samples) {
+    if (fbo_ && size == size_ && samples == samples_ && generation_ == contextGeneration()) return;
+    release();
+    size_ = size;
+    samples_ = samples;
+    generation_ = contextGeneration();
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glGenRenderbuffers(1, &color_);
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("an offscreen framebuffer is incomplete");
+}
+
+void RenderTarget::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size_.x, size_.y);
+}
+
+void RenderTarget::blitTo(const RenderTarget* to, glm::ivec2 windowSize) const {
+    const glm::ivec2 dst = to ? to->size_ : windowSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo_ : 0);
+    // A multisampled image resolves only at its own size; the caller scales in a second blit.
+    const GLenum filter = samples_ > 0 || dst == size_ ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, dst.x, dst.y, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<std::uint8_t> RenderTarget::readRgb() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x * size_.y * 3));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's rows run bottom-up; images run top-down.
+    const std::size_t row = static_cast<std::size_t>(size_.x * 3);
+    for (int y = 0; y < size_.y / 2; ++y)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((size_.y - 1 - y) * row));
+    return pixels;
+}
+
+} // namespace vd::gl

@@ -1,0 +1,299 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EnabledSet.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/Window.h"
+
+#include <algorithm>
+#include <array>
+#include <epoxy/gl.h>
+
+namespace vd {
+namespace {
+
+Renderer* g_current = nullptr;
+constexpr float kShadowRadius = 28.0f; // m around the point ahead of the camera that shadows cover
+
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+    explicit Frustum(const glm::mat4& m) {
+        const glm::mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    }
+    bool sees(const glm::vec4& sphere) const {
+        for (const auto& p : planes)
+            if (glm::dot(glm::vec3(p), glm::vec3(sphere)) + p.w < -sphere.w) return false;
+        return true;
+    }
+};
+
+struct DrawItem {
+    MeshRenderer* renderer;
+    float distance; // m from the camera
+};
+
+glm::vec3 sunDirection() {
+    const Light* sun = Light::sun();
+    return sun ? sun->transform().forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    gl::Program surface{"surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment};
+    gl::Program shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+    gl::Program sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
+    gl::RenderTarget scene, resolved, output;
+    gl::ShadowMap shadowMap;
+    GLuint emptyVao = 0;
+    RenderStats* stats = nullptr;
+
+    Impl() { glGenVertexArrays(1, &emptyVao); }
+
+    void drawCamera(const Camera& camera, glm::ivec2 size, const QualityLevel& quality);
+    glm::mat4 renderShadows(const Camera& camera, int mapSize);
+    void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
+    void setMaterial(const Material& m, bool shadowsOn);
+    void drawMesh(const Mesh& mesh, const glm::mat4& model);
+};
+
+void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
+    surface.set("uModel", model);
+    surface.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    mesh.draw();
+    ++stats->drawCalls;
+    stats->triangles += mesh.triangleCount();
+}
+
+void Renderer::Impl::setMaterial(const Material& m, bool shadowsOn) {
+    surface.set("uColor", m.color);
+    surface.set("uLit", m.shader == ShaderKind::Lit ? 1 : 0);
+    surface.set("uEmission", glm::vec3(m.emission));
+    surface.set("uSpecular", m.specular);
+    surface.set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+    surface.set("uShadows", shadowsOn && m.shader == ShaderKind::Lit ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, (m.mainTexture ? m.mainTexture : Texture::white())->glName());
+    if (m.doubleSided || m.shader == ShaderKind::Particle)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    switch (m.blend) {
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    case BlendMode::Transparent: glEnable(GL_BLEND); glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive: glEnable(GL_BLEND); glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+    }
+}
+
+void Renderer::Impl::drawSky(const glm::mat4& viewProjection, const Material& m) {
+    sky.use();
+    sky.set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky.set("uTop", glm::vec3(m.skyTop));
+    sky.set("uHorizon", glm::vec3(m.skyHorizon));
+    sky.set("uGround", glm::vec3(m.skyGround));
+    sky.set("uSunDirection", sunDirection());
+    sky.set("uSunColor", glm::vec3(m.sunColor));
+    sky.set("uSunSize", m.sunSize);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats->drawCalls;
+}
+
+glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize) {
+    shadowMap.ensure(mapSize);
+    const Transform& eye = camera.transform();
+    const glm::vec3 focus = eye.position() + eye.forward() * (kShadowRadius * 0.6f);
+    const glm::mat4 lightViewProjection = shadowMap.fit(focus, sunDirection(), kShadowRadius);
+    shadowMap.bindForWriting();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE); // thin parts (spokes, leaves) cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadow.use();
+    shadow.set("uLightViewProjection", lightViewProjection);
+    const Frustum lightFrustum(lightViewProjection);
+    for (MeshRenderer* r : EnabledSet<MeshRenderer>::members()) {
+        if (!r->castShadows || !r->mesh || !r->material || !r->material->castShadows || r->material->transparent() ||
+            r->material->shader == ShaderKind::Sky || !r->isActiveAndEnabled())
+            continue;
+        if (!lightFrustum.sees(r->worldBoundingSphere())) continue;
+        shadow.set("uModel", r->transform().localToWorldMatrix());
+        r->mesh->draw();
+        ++stats->drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return lightViewProjection;
+}
+
+void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const QualityLevel& quality) {
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+    Camera drawn; // the camera's lens with the quality level's draw distance
+    drawn.fieldOfView = camera.fieldOfView;
+    drawn.nearClipPlane = camera.nearClipPlane;
+    drawn.farClipPlane = std::max(camera.farClipPlane * quality.drawDistance, camera.nearClipPlane * 2.0f);
+    const glm::mat4 view = camera.viewMatrix();
+    const glm::mat4 viewProjection = drawn.projectionMatrix(aspect) * view;
+    const glm::vec3 eye = camera.transform().position();
+
+    const Light* sun = Light::sun();
+    const bool shadowsOn = quality.shadows && sun && sun->shadows;
+    glm::mat4 lightViewProjection(1.0f);
+    if (shadowsOn) lightViewProjection = renderShadows(camera, quality.shadowMapSize);
+
+    scene.bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const Color background = RenderSettings::fog ? RenderSettings::fogColor : camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (RenderSettings::skybox) drawSky(viewProjection, *RenderSettings::skybox);
+
+    // What this camera sees, within each layer's distance.
+    const Frustum frustum(viewProjection);
+    std::vector<DrawItem> opaque, transparent;
+    for (MeshRenderer* r : EnabledSet<MeshRenderer>::members()) {
+        if (!r->mesh || !r->material || !r->isActiveAndEnabled()) continue;
+        const glm::vec4 sphere = r->worldBoundingSphere();
+        const float distance = glm::length(glm::vec3(sphere) - eye);
+        const float reach = camera.cullDistanceFor(r->gameObject().layer()) * quality.drawDistance;
+        if (distance - sphere.w > reach || !frustum.sees(sphere)) {
+            ++stats->culled;
+            continue;
+        }
+        (r->material->transparent() ? transparent : opaque).push_back({r, distance});
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.renderer->material.get() != b.renderer->material.get() ? a.renderer->material.get() < b.renderer->material.get()
+                                                                           : a.distance < b.distance;
+    });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+    surface.use();
+    surface.set("uViewProjection", viewProjection);
+    surface.set("uLightViewProjection", lightViewProjection);
+    surface.set("uCameraPosition", eye);
+    surface.set("uSunDirection", sunDirection());
+    surface.set("uSunColor", sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f));
+    surface.set("uAmbientSky", glm::vec3(RenderSettings::ambientLight));
+    surface.set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor));
+    surface.set("uShadowStrength", sun ? sun->shadowStrength : 0.0f);
+    surface.set("uShadowTexel", shadowsOn ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
+    // Fog closes in with the draw distance, so that the far edge fades instead of popping.
+    const float fogEnd = std::min(RenderSettings::fogEndDistance, drawn.farClipPlane);
+    const int fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
+    surface.set("uFogMode", fogMode);
+    surface.set("uFogColor", glm::vec3(RenderSettings::fogColor));
+    surface.set("uFogParams", glm::vec3(RenderSettings::fogDensity / quality.drawDistance,
+                                        std::min(RenderSettings::fogStartDistance, fogEnd * 0.5f), fogEnd));
+    surface.set("uTexture", 0);
+    surface.set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.texture() : 0);
+
+    glFrontFace(GL_CW); // left-handed world: faces wound clockwise on screen face the viewer
+    glCullFace(GL_BACK);
+    const Material* bound = nullptr;
+    for (const DrawItem& item : opaque) {
+        if (item.renderer->material.get() != bound) {
+            bound = item.renderer->material.get();
+            setMaterial(*bound, shadowsOn);
+        }
+        drawMesh(*item.renderer->mesh, item.renderer->transform().localToWorldMatrix());
+    }
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : transparent) {
+        setMaterial(*item.renderer->material, shadowsOn);
+        drawMesh(*item.renderer->mesh, item.renderer->transform().localToWorldMatrix());
+    }
+    const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+    for (ParticleSystem* p : EnabledSet<ParticleSystem>::members()) {
+        if (!p->material || p->particleCount() == 0 || !p->isActiveAndEnabled()) continue;
+        setMaterial(*p->material, false);
+        drawMesh(p->buildBillboards(right, up), glm::mat4(1.0f));
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>()) {
+    impl_->stats = &stats_;
+    g_current = this;
+}
+
+Renderer::~Renderer() {
+    Screenshot::failPending("the renderer closed before the screenshot was taken");
+    if (g_current == this) g_current = nullptr;
+}
+
+Renderer* Renderer::current() { return g_current; }
+
+void Renderer::render() {
+    const glm::ivec2 window = window_.drawableSize();
+    if (window.x <= 0 || window.y <= 0) return; // minimised
+    stats_ = {};
+    const std::shared_ptr<ScreenshotRequest> shot = Screenshot::takePending();
+    outputSize_ = window * (shot ? shot->superSize : 1);
+    const QualityLevel& quality = QualitySettings::current();
+    const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(outputSize_) * quality.resolutionScale), glm::ivec2(1));
+
+    Impl& d = *impl_;
+    d.scene.ensure(sceneSize, quality.antiAliasing);
+    d.output.ensure(outputSize_, 0);
+    std::vector<Camera*> cameras;
+    for (Camera* c : EnabledSet<Camera>::members())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (cameras.empty()) {
+        d.scene.bind();
+        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) d.drawCamera(*camera, sceneSize, quality);
+
+    if (quality.antiAliasing > 0 && sceneSize != outputSize_) {
+        d.resolved.ensure(sceneSize, 0);
+        d.scene.blitTo(&d.resolved);
+        d.resolved.blitTo(&d.output);
+    } else {
+        d.scene.blitTo(&d.output);
+    }
+    d.output.bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const Overlay& overlay : overlays_) overlay(outputSize_);
+
+    if (shot) {
+        const std::vector<std::uint8_t> pixels = d.output.readRgb();
+        shot->ok = Screenshot::writePng(shot->path, outputSize_.x, outputSize_.y, pixels.data(), shot->error);
+        shot->done = true;
+        if (shot->ok)
+            Log::info("Screenshot ", shot->path, " (", outputSize_.x, "x", outputSize_.y, ")");
+        else
+            Log::error("Screenshot failed: ", shot->error);
+    }
+    d.output.blitTo(nullptr, window);
+    window_.swap();
+}
+
+std::vector<std::uint8_t> Renderer::readLastFrame() const { return impl_->output.readRgb(); }
+
+} // namespace vd

@@ -1,0 +1,51 @@
+#pragma once
+// The forward renderer, as an engine system: each drawn frame it renders every enabled camera
+// (sky, shadows from the sun at high quality, opaque meshes, transparent meshes back to front,
+// particles) into an image at the quality level's resolution, then the overlays (UI, developer
+// overlay) at full resolution, takes any waiting screenshot and shows the frame.
+#include "platform/core/Engine.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace vd {
+
+class Window;
+
+struct RenderStats {
+    int drawCalls = 0;
+    std::size_t triangles = 0;
+    int culled = 0; // renderers skipped by distance or view
+};
+
+class Renderer : public EngineSystem {
+public:
+    using Overlay = std::function<void(glm::ivec2 outputSize)>;
+
+    explicit Renderer(Window& window);
+    ~Renderer() override;
+
+    void render() override;
+    // Drawn after the 3D image, in the order added, in output pixels.
+    void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
+    const RenderStats& lastFrame() const { return stats_; }
+    // The size the last frame was drawn at (window pixels, or a screenshot's enlarged size).
+    glm::ivec2 outputSize() const { return outputSize_; }
+    // RGB rows of the last frame, top row first (tests, screenshots).
+    std::vector<std::uint8_t> readLastFrame() const;
+
+    static Renderer* current();
+
+private:
+    struct Impl;
+    Window& window_;
+    std::unique_ptr<Impl> impl_;
+    std::vector<Overlay> overlays_;
+    RenderStats stats_;
+    glm::ivec2 outputSize_{0};
+};
+
+} // namespace vd

@@ -1,0 +1,14 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's programs. Internal.
+namespace vd::shaders {
+
+extern const char* const kSurfaceVertex;
+extern const char* const kSurfaceFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+} // namespace vd::shaders

@@ -1,0 +1,41 @@
+#pragma once
+// The game window: SDL with an OpenGL 3.3 core context. Works on a desktop, under Xvfb and, with
+// SDL_VIDEODRIVER=offscreen, without any display (Mesa through EGL).
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+namespace vd {
+
+struct WindowOptions {
+    std::string title = "Vardune";
+    int width = 1280;  // pixels
+    int height = 720;  // pixels
+    bool vsync = true;
+    bool resizable = true;
+};
+
+class Window {
+public:
+    // Opens the window; on failure returns nothing and says why in `error` (one line).
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The framebuffer's size in pixels (differs from the window's on high-density screens).
+    glm::ivec2 drawableSize() const;
+    void swap();
+    void setTitle(const std::string& title);
+    // The GL driver's own name for itself ("llvmpipe (LLVM 15.0.6, 256 bits)").
+    std::string rendererName() const;
+
+    static Window* current();
+
+private:
+    Window() = default;
+    void* window_ = nullptr;  // SDL_Window
+    void* context_ = nullptr; // SDL_GLContext
+};
+
+} // namespace vd
