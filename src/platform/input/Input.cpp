@@ -63,7 +63,41 @@ float Input::getAxis(std::string_view axis) {
     float value = 0.0f;
     if (auto it = s.smoothed.find(std::string(axis)); it != s.smoothed.end()) value = it->second;
     if (auto it = s.deviceInput.find(std::string(axis)); it != s.deviceInput.end()) value += it->second;
-    return std::clamp(value, -1.0f, 1.0f);
+    value = std::clamp(value, -1.0f, 1.0f);
+    if (auto it = s.frameMovement.find(std::string(axis)); it != s.frameMovement.end()) value += it->second;
+    return value;
+}
+
+void Input::addAxisMovement(std::string_view axis, float amount) { state().frameMovement[std::string(axis)] += amount; }
+
+int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+
+Touch Input::getTouch(int index) {
+    const auto& touches = state().touches;
+    return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<std::size_t>(index)] : Touch{};
+}
+
+const std::vector<Touch>& Input::touches() { return state().touches; }
+
+glm::vec2 Input::mousePosition() { return state().mouse; }
+
+void Input::setMousePosition(glm::vec2 position) { state().mouse = position; }
+
+void Input::setTouch(int fingerId, glm::vec2 position, bool down) {
+    auto& touches = state().touches;
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (it == touches.end() || it->phase == TouchPhase::Ended) {
+        if (!down) return; // a lift without a touch
+        if (it != touches.end()) touches.erase(it);
+        touches.push_back({fingerId, position, {0.0f, 0.0f}, TouchPhase::Began});
+        return;
+    }
+    it->deltaPosition += position - it->position;
+    it->position = position;
+    if (!down)
+        it->phase = TouchPhase::Ended;
+    else if (it->phase != TouchPhase::Began && it->deltaPosition != glm::vec2(0.0f))
+        it->phase = TouchPhase::Moved;
 }
 
 void Input::beginFrame(float dt) {
@@ -72,6 +106,12 @@ void Input::beginFrame(float dt) {
     s.released.clear();
     for (const std::string& key : s.tapped) setKey(key, false);
     s.tapped.clear();
+    s.frameMovement.clear();
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {0.0f, 0.0f};
+    }
     for (const char* axis : {"Vertical", "Horizontal"}) {
         float& value = s.smoothed[axis];
         const float target = keyTarget(axis);

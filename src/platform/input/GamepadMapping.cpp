@@ -1,0 +1,33 @@
+#include "platform/input/GamepadMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vd {
+
+std::optional<std::string_view> GamepadMapping::keyFor(GamepadButton button) {
+    switch (button) {
+    case GamepadButton::A: return "space";          // bunny hop
+    case GamepadButton::B: return "x";              // rear brake
+    case GamepadButton::X: return "n";              // back flip
+    case GamepadButton::Y: return "r";              // restart upright
+    case GamepadButton::LeftShoulder: return "m";   // turn 180
+    case GamepadButton::RightShoulder: return "b";  // hop to the right
+    case GamepadButton::RightStick: return "2";     // manual, full pedalling
+    case GamepadButton::DpadUp: return "f";         // weight forward
+    case GamepadButton::DpadDown: return "v";       // weight back
+    case GamepadButton::DpadLeft: return "q";       // weight left
+    case GamepadButton::DpadRight: return "e";      // weight right
+    case GamepadButton::Back: return "c";           // reverse
+    case GamepadButton::Start: return "escape";     // pause / back
+    default: return std::nullopt;
+    }
+}
+
+float GamepadMapping::stick(int raw) {
+    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    if (std::abs(v) < kDeadZone) return 0.0f;
+    return std::copysign((std::abs(v) - kDeadZone) / (1.0f - kDeadZone), v);
+}
+
+} // namespace vd
