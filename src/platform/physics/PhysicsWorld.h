@@ -1,0 +1,75 @@
+#pragma once
+// The simulated world, one per engine (added with engine.addSystem<PhysicsWorld>()). Each fixed
+// step: wheels cast their rays and push their bodies, the world steps once by the fixed time,
+// transforms follow the bodies, then trigger volumes report enter / stay / exit.
+#include "platform/core/Engine.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <array>
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <memory>
+
+namespace vd {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The running engine's world, or nullptr.
+    static PhysicsWorld* current();
+
+    glm::vec3 gravity() const { return gravity_; }
+    void setGravity(glm::vec3 g);
+    // Whether queries report trigger volumes when they ask for the global choice.
+    bool queriesHitTriggers = true;
+
+    // Collision matrix: layers a and b collide unless ignored (both directions at once).
+    void ignoreLayerCollision(int a, int b, bool ignore = true);
+    bool getIgnoreLayerCollision(int a, int b) const;
+
+    // The nearest hit along the ray within maxDistance, skipping `ignore`'s own shapes.
+    bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
+                 LayerMask layerMask = kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                 const Rigidbody* ignore = nullptr);
+
+    // Loop hooks.
+    void pollInput() override;
+    void physicsStep(float dt) override;
+    void lateFrame() override;
+
+    std::size_t bodyCount() const;
+    std::size_t colliderCount() const;
+
+    struct Impl; // the Bullet side, defined only for the physics sources
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class WheelCollider;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(Rigidbody& body);
+    void remove(Rigidbody& body);
+    void add(WheelCollider& wheel);
+    void remove(WheelCollider& wheel);
+    void shapeChanged(Collider& collider);
+    void centerOfMassChanged(Rigidbody& body);
+    void inertiaChanged(Rigidbody& body);
+
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<LayerMask, kLayerCount> collisionMatrix_;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace vd

@@ -1,0 +1,35 @@
+#pragma once
+// Trigger volumes: after each step, finds the collider pairs that touch and involve a trigger,
+// and reports enter (new pair), stay (still touching) and exit (parted) to both sides.
+#include "platform/core/ObjectRef.h"
+#include "platform/physics/Collider.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+class btCollisionDispatcher;
+
+namespace vd {
+
+class TriggerTracker {
+public:
+    void update(btCollisionDispatcher& dispatcher);
+    // Forgets a collider's pairs without reporting an exit (it was disabled or destroyed).
+    void forget(const Collider& collider);
+    std::size_t touchingPairs() const { return touching_.size(); }
+
+private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct Pair {
+        ObjectRef<Collider> a, b;
+    };
+    enum class Event { Enter, Stay, Exit };
+    static void notify(Collider& self, Collider& other, Event event);
+    static void notifyObject(GameObject& object, Collider& other, Event event);
+
+    std::map<Key, Pair> touching_;
+};
+
+} // namespace vd

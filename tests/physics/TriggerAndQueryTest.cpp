@@ -1,0 +1,169 @@
+#include "PhysicsFixture.h"
+
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+
+#include <string>
+#include <vector>
+
+namespace vd {
+namespace {
+
+using test::PhysicsTest;
+
+// Notes each trigger hook with the name of the other collider's object.
+class TriggerLog : public Component {
+public:
+    explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
+    void onTriggerEnter(Collider& other) override { log_.push_back("enter " + other.gameObject().name()); }
+    void onTriggerStay(Collider& other) override {
+        if (log_.empty() || log_.back() != "stay " + other.gameObject().name()) log_.push_back("stay " + other.gameObject().name());
+    }
+    void onTriggerExit(Collider& other) override { log_.push_back("exit " + other.gameObject().name()); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+BoxCollider& triggerBox(GameObject& g, glm::vec3 at, glm::vec3 size) {
+    g.transform().setPosition(at);
+    auto& box = g.addComponent<BoxCollider>();
+    box.setSize(size);
+    box.setIsTrigger(true);
+    return box;
+}
+
+TEST_F(PhysicsTest, TriggerReportsEnterStayExitOnceEachToBothSides) {
+    std::vector<std::string> zoneLog, ballLog, riderLog;
+    GameObject& zone = object("Zone");
+    triggerBox(zone, {0, 0, 0}, {4, 1, 4});
+    zone.addComponent<TriggerLog>(zoneLog);
+
+    // A body whose collider sits on a child: the child and the body's object both hear.
+    GameObject& rider = object("Rider");
+    rider.transform().setPosition({0, 3, 0});
+    rider.addComponent<Rigidbody>();
+    rider.addComponent<TriggerLog>(riderLog);
+    GameObject& wheel = object("Wheel", &rider.transform());
+    wheel.addComponent<SphereCollider>().setRadius(0.25f);
+    wheel.addComponent<TriggerLog>(ballLog);
+
+    steps(100);
+    const std::vector<std::string> zoneExpected{"enter Wheel", "stay Wheel", "exit Wheel"};
+    const std::vector<std::string> otherExpected{"enter Zone", "stay Zone", "exit Zone"};
+    EXPECT_EQ(zoneLog, zoneExpected);
+    EXPECT_EQ(ballLog, otherExpected);
+    EXPECT_EQ(riderLog, otherExpected);
+    ASSERT_NE(wheel.getComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(&wheel.getComponent<Collider>()->attachedRigidbody()->gameObject(), &rider);
+}
+
+TEST_F(PhysicsTest, DisabledColliderLeavesWithoutAnExitAndReentersLater) {
+    std::vector<std::string> log;
+    GameObject& zone = object("Zone");
+    triggerBox(zone, {0, 0, 0}, {4, 4, 4});
+    zone.addComponent<TriggerLog>(log);
+    Rigidbody& body = ball({0, 0, 0});
+    body.useGravity = false;
+    steps(3);
+    body.gameObject().getComponent<Collider>()->setEnabled(false);
+    steps(3);
+    body.gameObject().getComponent<Collider>()->setEnabled(true);
+    steps(2);
+    const std::vector<std::string> expected{"enter Ball", "stay Ball", "enter Ball", "stay Ball"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PhysicsTest, RaycastsFollowMasksTriggersAndLineLength) {
+    ground();
+    GameObject& zone = object("Zone");
+    triggerBox(zone, {0, 2, 0}, {2, 1, 2});
+    GameObject& crate = object("Crate");
+    crate.setLayer(8);
+    crate.transform().setPosition({0, 5, 0});
+    crate.addComponent<BoxCollider>();
+
+    struct Case {
+        const char* what;
+        glm::vec3 from;
+        LayerMask mask;
+        QueryTriggerInteraction triggers;
+        const char* expectedHit; // nullptr: no hit
+        float expectedDistance;
+    };
+    const Case cases[] = {
+        {"crate first from above", {0, 10, 0}, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Crate", 4.5f},
+        {"crate masked out: ground", {0, 10, 0}, kDefaultRaycastLayers & ~layerBit(8), QueryTriggerInteraction::Ignore, "Ground", 10.0f},
+        {"trigger reported when asked", {0, 4, 0}, kDefaultRaycastLayers, QueryTriggerInteraction::Collide, "Zone", 1.5f},
+        {"trigger skipped", {0, 4, 0}, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Ground", 4.0f},
+        {"nothing selected", {0, 10, 0}, 0u, QueryTriggerInteraction::Collide, nullptr, 0.0f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::raycast(c.from, {0, -1, 0}, hit, 100.0f, c.mask, c.triggers);
+        ASSERT_EQ(found, c.expectedHit != nullptr) << c.what;
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject().name(), c.expectedHit) << c.what;
+        EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f) << c.what;
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f) << c.what;
+    }
+    EXPECT_FALSE(Physics::linecast({0, 10, 0}, {0, 6, 0}));
+    EXPECT_TRUE(Physics::linecast({0, 10, 0}, {0, 5, 0}));
+    EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 4.0f));
+}
+
+TEST_F(PhysicsTest, RaycastCanSkipItsOwnBody) {
+    ground();
+    Rigidbody& body = ball({0, 2, 0});
+    body.useGravity = false;
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({0, 4, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.rigidbody(), &body);
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+    ASSERT_TRUE(world.raycast({0, 4, 0}, {0, -1, 0}, hit, 10.0f, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, &body));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ground");
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairFallsThrough) {
+    ground().gameObject().setLayer(9);
+    Rigidbody& kept = ball({-2, 2, 0}, 0.5f, 1.0f, "Kept");
+    Rigidbody& dropped = ball({2, 2, 0}, 0.5f, 1.0f, "Dropped");
+    dropped.gameObject().setLayer(10);
+    Physics::ignoreLayerCollision(9, 10);
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(10, 9));
+    steps(100);
+    EXPECT_NEAR(kept.transform().position().y, 0.5f, 0.05f);
+    EXPECT_LT(dropped.transform().position().y, -5.0f);
+}
+
+TEST_F(PhysicsTest, MeshColliderCarriesBodiesAndAnswersRays) {
+    // A 20 m square of two triangles tilted 10° about x, rising toward +z.
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    GameObject& slope = object("Slope");
+    slope.transform().setEulerAngles({-10, 0, 0});
+    slope.addComponent<MeshCollider>().setSharedMesh(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, std::cos(glm::radians(10.0f)), 1e-3f);
+    EXPECT_LT(hit.normal.z, 0.0f);
+
+    Rigidbody& body = ball({0, 2, 0});
+    steps(100);
+    EXPECT_LT(body.transform().position().z, -0.5f); // rolled down the slope, not through it
+    EXPECT_GT(body.transform().position().y, -2.0f);
+}
+
+TEST_F(PhysicsTest, MeshWithoutTrianglesIsLeftOutWithAWarning) {
+    Log::Capture capture;
+    object("Empty mesh").addComponent<MeshCollider>().setSharedMesh(std::make_shared<TriangleMesh>());
+    steps(1);
+    EXPECT_TRUE(capture.contains("has no triangles"));
+    EXPECT_FALSE(Physics::raycast({0, 5, 0}, {0, -1, 0}));
+}
+
+} // namespace
+} // namespace vd
