@@ -279,7 +279,7 @@ void Renderer::render() {
     d.output.bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (const Overlay& overlay : overlays_) overlay(outputSize_);
+    for (const Overlay& overlay : overlays_) overlay(outputSize_, shot ? shot->superSize : 1);
 
     if (shot) {
         const std::vector<std::uint8_t> pixels = d.output.readRgb();

@@ -22,7 +22,8 @@ struct RenderStats {
 
 class Renderer : public EngineSystem {
 public:
-    using Overlay = std::function<void(glm::ivec2 outputSize)>;
+    // `superSize` > 1 while a screenshot is drawn larger than the window.
+    using Overlay = std::function<void(glm::ivec2 outputSize, int superSize)>;
 
     explicit Renderer(Window& window);
     ~Renderer() override;

@@ -1,0 +1,30 @@
+#pragma once
+// The root of a UI: laid out at a reference resolution (1280×720) and scaled to the screen,
+// blending between matching width and height. Higher sorting orders draw on top and take
+// pointers first.
+#include "platform/core/Component.h"
+#include "platform/ui/UiTypes.h"
+
+namespace vd {
+
+class Canvas : public Component {
+public:
+    glm::vec2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.5f; // 0 width, 1 height
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit for a screen of this size.
+    float scaleFactor(glm::vec2 screenSize) const;
+    float scaleFactor() const { return scaleFactor(screenSize()); }
+
+    // The size the UI is laid out for: the window's (or a screenshot's) pixels, 1280×720 headless.
+    static glm::vec2 screenSize();
+    static void setScreenSize(glm::vec2 size);
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace vd

@@ -1,0 +1,19 @@
+#pragma once
+// The UI's pictures, drawn in code once and shared: soft round shapes for buttons and sticks, the
+// steering wheel, and simple icons. White by default, so an image's colour tints them.
+#include "platform/ui/Sprite.h"
+
+namespace vd::SpriteArt {
+
+SpritePtr circle();        // a filled disc with a soft edge
+SpritePtr ring();          // a ring, for joystick bases
+SpritePtr roundedBox();    // a box with rounded corners, for buttons that stretch
+SpritePtr steeringWheel(); // rim, three spokes and a hub
+SpritePtr arrow();         // pointing up; turn the image for other directions
+SpritePtr pause();         // two bars
+SpritePtr camera();        // a camera body with a lens
+SpritePtr check();         // a tick mark
+SpritePtr coin();          // a gold coin with a rim
+SpritePtr heart();         // health
+
+} // namespace vd::SpriteArt

@@ -1,0 +1,159 @@
+#include "platform/ui/UiPainter.h"
+
+#include <cfloat>
+#include <cstring>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <imgui.h>
+
+namespace vd {
+namespace {
+
+ImU32 col(Color c) { return packRgba(c); }
+ImVec2 iv(glm::vec2 v) { return {v.x, v.y}; }
+ImTextureID textureId(const Sprite& s) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(s.texture->glName()));
+}
+
+} // namespace
+
+void UiPainter::rect(const UiRect& r, Color c, float rounding) {
+    auto* list = static_cast<ImDrawList*>(list_);
+    list->AddRectFilled(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding);
+}
+
+void UiPainter::rectOutline(const UiRect& r, Color c, float rounding, float thickness) {
+    auto* list = static_cast<ImDrawList*>(list_);
+    list->AddRect(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding, 0, thickness);
+}
+
+void UiPainter::image(const Sprite& sprite, const UiRect& r, Color c, float rotation) {
+    if (!sprite.texture) return;
+    auto* list = static_cast<ImDrawList*>(list_);
+    const glm::vec2 centre = r.center(), half = r.size() * 0.5f;
+    const float a = glm::radians(rotation), ca = std::cos(a), sa = std::sin(a);
+    const auto corner = [&](float x, float y) {
+        const glm::vec2 local(x * half.x, y * half.y);
+        return iv(toImGui(centre + glm::vec2(local.x * ca - local.y * sa, local.x * sa + local.y * ca)));
+    };
+    const glm::vec2 u0 = sprite.uvMin, u1 = sprite.uvMax;
+    list->AddImageQuad(textureId(sprite), corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1), iv(u0),
+                       ImVec2(u1.x, u0.y), iv(u1), ImVec2(u0.x, u1.y), col(c));
+}
+
+void UiPainter::imagePart(const Sprite* sprite, const UiRect& r, glm::vec2 from, glm::vec2 to, Color c, float rounding) {
+    if (to.x <= from.x || to.y <= from.y) return;
+    const UiRect part{r.min + r.size() * from, r.min + r.size() * to};
+    if (!sprite || !sprite->texture) {
+        rect(part, c, std::min(rounding, std::min(part.size().x, part.size().y) * 0.5f));
+        return;
+    }
+    auto* list = static_cast<ImDrawList*>(list_);
+    // Sprite v runs top-down, the box's fractions bottom-up.
+    const glm::vec2 span = sprite->uvMax - sprite->uvMin;
+    const glm::vec2 uvTopLeft = sprite->uvMin + span * glm::vec2(from.x, 1.0f - to.y);
+    const glm::vec2 uvBottomRight = sprite->uvMin + span * glm::vec2(to.x, 1.0f - from.y);
+    list->AddImage(textureId(*sprite), iv(toImGui({part.min.x, part.max.y})), iv(toImGui({part.max.x, part.min.y})),
+                   iv(uvTopLeft), iv(uvBottomRight), col(c));
+}
+
+void UiPainter::radial(const Sprite* sprite, const UiRect& r, Color c, float amount, float startDegrees, bool clockwise) {
+    if (amount <= 0.0f) return;
+    auto* list = static_cast<ImDrawList*>(list_);
+    const bool textured = sprite && sprite->texture;
+    if (textured) list->PushTextureID(textureId(*sprite));
+    const glm::vec2 uvMin = textured ? sprite->uvMin : glm::vec2(0.0f), uvMax = textured ? sprite->uvMax : glm::vec2(0.0f);
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    const auto uvAt = [&](glm::vec2 p) {
+        if (!textured) return white;
+        const glm::vec2 f = (p - r.min) / r.size();
+        return iv(uvMin + (uvMax - uvMin) * glm::vec2(f.x, 1.0f - f.y));
+    };
+    // A fan from the centre; the outer points run along the box's edge (a square pie, like the
+    // engine fills of sprites), found by pushing each direction out to the box.
+    const int segments = std::max(2, static_cast<int>(std::ceil(amount * 64.0f)));
+    const glm::vec2 centre = r.center(), half = r.size() * 0.5f;
+    const auto edge = [&](float degrees) {
+        const float a = glm::radians(degrees);
+        const glm::vec2 dir(std::sin(a), std::cos(a)); // 0 = up, clockwise positive
+        const float k = 1.0f / std::max(std::abs(dir.x) / half.x, std::abs(dir.y) / half.y);
+        return centre + dir * k;
+    };
+    list->PrimReserve(segments * 3, segments + 2);
+    const ImU32 colour = col(c);
+    const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+    list->PrimWriteVtx(iv(toImGui(centre)), uvAt(centre), colour);
+    const float sweep = amount * 360.0f * (clockwise ? 1.0f : -1.0f);
+    for (int i = 0; i <= segments; ++i) {
+        const glm::vec2 p = edge(startDegrees + sweep * static_cast<float>(i) / static_cast<float>(segments));
+        list->PrimWriteVtx(iv(toImGui(p)), uvAt(p), colour);
+    }
+    for (int i = 0; i < segments; ++i) {
+        list->PrimWriteIdx(base);
+        list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+        list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
+    }
+    if (textured) list->PopTextureID();
+}
+
+void UiPainter::circle(glm::vec2 center, float radius, Color c, float thickness) {
+    auto* list = static_cast<ImDrawList*>(list_);
+    if (thickness <= 0.0f)
+        list->AddCircleFilled(iv(toImGui(center)), radius, col(c), 40);
+    else
+        list->AddCircle(iv(toImGui(center)), radius, col(c), 40, thickness);
+}
+
+void UiPainter::polyline(const std::vector<glm::vec2>& points, Color c, float thickness) {
+    std::vector<ImVec2> converted;
+    converted.reserve(points.size());
+    for (glm::vec2 p : points) converted.push_back(iv(toImGui(p)));
+    static_cast<ImDrawList*>(list_)->AddPolyline(converted.data(), static_cast<int>(converted.size()), col(c), 0, thickness);
+}
+
+glm::vec2 UiPainter::measure(const std::string& text, float size, FontStyle font, float wrapWidth) const {
+    auto* f = static_cast<ImFont*>(font == FontStyle::Bold ? bold_ : regular_);
+    const ImVec2 s = f->CalcTextSizeA(size, FLT_MAX, wrapWidth, text.c_str());
+    return {s.x, s.y};
+}
+
+void UiPainter::text(const std::string& text, const UiRect& r, const TextStyle& style) {
+    auto* list = static_cast<ImDrawList*>(list_);
+    auto* font = static_cast<ImFont*>(style.font == FontStyle::Bold ? bold_ : regular_);
+    const float width = r.size().x;
+    // Break into lines that fit the box, then place each by the alignment.
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    const float scale = style.size / font->FontSize;
+    while (p < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!lineEnd) lineEnd = end;
+        const char* cut = style.wrap && width > 0.0f ? font->CalcWordWrapPositionA(scale, p, lineEnd, width) : lineEnd;
+        if (cut == p) cut = std::min(lineEnd, p + 1);
+        lines.emplace_back(p, cut);
+        if (cut == lineEnd) {
+            p = lineEnd + 1; // past the line break (or the end)
+        } else {
+            p = cut;
+            while (p < lineEnd && *p == ' ') ++p; // a wrapped line starts at its next word
+        }
+    }
+    const float lineHeight = style.size;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    const int column = static_cast<int>(style.anchor) % 3, row = static_cast<int>(style.anchor) / 3;
+    const float top = row == 0 ? r.max.y : row == 1 ? r.center().y + blockHeight * 0.5f : r.min.y + blockHeight;
+    const ImU32 colour = col(style.color);
+    const ImU32 shadow = col({0.0f, 0.0f, 0.0f, style.color.a * 0.55f});
+    const float drop = std::max(1.0f, style.size * 0.06f);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto [from, to] = lines[i];
+        const float w = font->CalcTextSizeA(style.size, FLT_MAX, 0.0f, from, to).x;
+        const float x = column == 0 ? r.min.x : column == 1 ? r.center().x - w * 0.5f : r.max.x - w;
+        const glm::vec2 at = toImGui({x, top - lineHeight * static_cast<float>(i)});
+        if (style.shadow) list->AddText(font, style.size, ImVec2(at.x + drop, at.y + drop), shadow, from, to);
+        list->AddText(font, style.size, iv(at), colour, from, to);
+    }
+}
+
+} // namespace vd

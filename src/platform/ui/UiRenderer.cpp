@@ -1,0 +1,156 @@
+#include "platform/ui/UiRenderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiLayout.h"
+
+#include <cstring>
+#include <epoxy/gl.h>
+#include <filesystem>
+#include <imgui.h>
+
+namespace vd {
+namespace {
+
+UiRenderer* g_current = nullptr;
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr float kAtlasFontSize = 48.0f;   // px; drawn larger or smaller by scaling
+constexpr float kOverlayFontSize = 15.0f; // px, developer overlay windows
+
+ImFont* loadFont(const char* file, float size) {
+    const std::string path = std::string(kFontFolder) + file;
+    ImGuiIO& io = ImGui::GetIO();
+    if (std::filesystem::exists(path)) return io.Fonts->AddFontFromFileTTF(path.c_str(), size);
+    Log::warning("Font ", path, " is missing (install fonts-dejavu-core); using the built-in font");
+    ImFontConfig config;
+    config.SizePixels = size;
+    return io.Fonts->AddFontDefault(&config);
+}
+
+} // namespace
+
+struct UiRenderer::Gpu {
+    gl::Program program{"ui", shaders::kUiVertex, shaders::kUiFragment};
+    std::shared_ptr<Texture> fontAtlas;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+
+    Gpu() {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ebo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    }
+    ~Gpu() {
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+        glDeleteVertexArrays(1, &vao);
+    }
+
+    void render(const ImDrawData& data, glm::ivec2 size) {
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        program.use();
+        program.set("uScreen", glm::vec2(size));
+        program.set("uTexture", 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        for (int n = 0; n < data.CmdListsCount; ++n) {
+            const ImDrawList* list = data.CmdLists[n];
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                         list->VtxBuffer.Data, GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                         list->IdxBuffer.Data, GL_STREAM_DRAW);
+            for (const ImDrawCmd& cmd : list->CmdBuffer) {
+                if (cmd.UserCallback) continue;
+                const ImVec4 clip = cmd.ClipRect;
+                if (clip.z <= clip.x || clip.w <= clip.y) continue;
+                glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(static_cast<float>(size.y) - clip.w),
+                          static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                               sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+            }
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+};
+
+UiRenderer::UiRenderer(Renderer& renderer) {
+    IMGUI_CHECKVERSION();
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // no imgui.ini next to the game
+    io.FontDefault = loadFont("DejaVuSans.ttf", kOverlayFontSize);
+    regular_ = loadFont("DejaVuSans.ttf", kAtlasFontSize);
+    bold_ = loadFont("DejaVuSans-Bold.ttf", kAtlasFontSize);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    gpu_ = std::make_unique<Gpu>();
+    gpu_->fontAtlas = std::make_shared<Texture>("font atlas", w, h, Texture::Filter::Linear, Texture::Wrap::Clamp);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = pixels + (y * w + x) * 4;
+            gpu_->fontAtlas->setPixel(x, y, Color(p[0], p[1], p[2], p[3]) / 255.0f);
+        }
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().WindowRounding = 6.0f;
+    g_current = this;
+    renderer.addOverlay([this](glm::ivec2 size, int superSize) { draw(size, superSize); });
+}
+
+UiRenderer::~UiRenderer() {
+    ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));
+    if (g_current == this) g_current = nullptr;
+}
+
+UiRenderer* UiRenderer::current() { return g_current; }
+
+void UiRenderer::draw(glm::ivec2 outputSize, int superSize) {
+    ImGui::SetCurrentContext(static_cast<ImGuiContext*>(context_));
+    ImGuiIO& io = ImGui::GetIO();
+    const glm::vec2 size(outputSize);
+    io.DisplaySize = ImVec2(size.x, size.y);
+    io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+    const glm::vec2 mouse = Input::mousePosition() * static_cast<float>(superSize);
+    io.MousePos = ImVec2(mouse.x, size.y - mouse.y);
+    io.MouseDown[0] = Input::getKey("mouse 0");
+    io.FontGlobalScale = static_cast<float>(superSize);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(gpu_->fontAtlas->glName())));
+    ImGui::NewFrame();
+
+    // Lay out for the size drawn (a screenshot may be larger than the window), then restore.
+    Canvas::setScreenSize(size);
+    UiPainter painter(ImGui::GetBackgroundDrawList(), regular_, bold_, size);
+    for (const UiEntry& entry : UiLayout::collect()) entry.graphic->paint(painter, entry.box);
+    UiPainter top(ImGui::GetForegroundDrawList(), regular_, bold_, size);
+    for (const Panel& panel : panels_) panel(top, size);
+    Canvas::setScreenSize(size / static_cast<float>(superSize));
+
+    ImGui::Render();
+    gpu_->render(*ImGui::GetDrawData(), outputSize);
+}
+
+} // namespace vd

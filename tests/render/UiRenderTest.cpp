@@ -1,0 +1,57 @@
+#include "RenderFixture.h"
+
+#include "platform/ui/SpriteArt.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace vd::test {
+namespace {
+
+class UiRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        uiRenderer = std::make_unique<UiRenderer>(*renderer);
+        root = &ui::canvas("Canvas").transform();
+    }
+    // Pixels of the last frame inside a box given in canvas units at the 320×180 test window.
+    int countInBox(const UiRect& box, const std::function<bool(glm::ivec3)>& test) {
+        const auto pixels = renderer->readLastFrame();
+        const glm::ivec2 size = renderer->outputSize();
+        int count = 0;
+        for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y)
+            for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+                const auto i = static_cast<std::size_t>(((size.y - 1 - y) * size.x + x) * 3);
+                if (test({pixels[i], pixels[i + 1], pixels[i + 2]})) ++count;
+            }
+        return count;
+    }
+    std::unique_ptr<UiRenderer> uiRenderer;
+    Transform* root = nullptr;
+};
+
+TEST_F(UiRenderTest, CanvasesDrawBoxesTextAndFilledImages) {
+    Image& panel = ui::image(*root, "Panel", {{0.5f, 0.5f}, {600, 300}}, rgb(0x000080));
+    ui::text(panel.transform(), "Title", UiPlace::fill(), "VARDUNE", 120.0f, rgb(0xFFFFFF));
+    Image& ring = ui::image(*root, "Timer", {{0, 1}, {200, 200}, {150, -150}}, rgb(0xFF0000), SpriteArt::circle());
+    ring.type = Image::Type::Filled;
+    ring.fillMethod = Image::FillMethod::Radial360;
+    ring.fillOrigin = 2; // from the top
+    ring.setFillAmount(0.25f);
+    frames(2);
+
+    const UiRect panelBox = panel.rectTransform().screenRect();
+    const int white = countInBox(panelBox, [](glm::ivec3 p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+    const int blue = countInBox(panelBox, [](glm::ivec3 p) { return p.b > 100 && p.r < 40; });
+    EXPECT_GT(white, 150) << "the title's letters";
+    EXPECT_GT(blue, white) << "on the panel";
+    // A quarter pie from the top, clockwise: the upper-right quarter is red, the upper-left is not.
+    const UiRect box = ring.rectTransform().screenRect();
+    const glm::vec2 c = box.center();
+    const auto red = [](glm::ivec3 p) { return p.r > 150 && p.g < 60; };
+    EXPECT_GT(countInBox({c + glm::vec2(3, 3), box.max - glm::vec2(8)}, red), 50);
+    EXPECT_EQ(countInBox({{box.min.x + 8, c.y + 3}, {c.x - 3, box.max.y - 8}}, red), 0);
+}
+
+} // namespace
+} // namespace vd::test
