@@ -1,0 +1,15 @@
+#pragma once
+// The game's sounds, synthesised once on first use from tones and noise (no sample files).
+#include "platform/audio/AudioClip.h"
+
+namespace vd::GeneratedClips {
+
+AudioClipPtr pedalling();  // freewheel ticks and chain whir, loops seamlessly (1 s)
+AudioClipPtr skid();       // tyre squeal over scrubbing noise, loops (0.8 s)
+AudioClipPtr coin();       // a bright two-note chime
+AudioClipPtr checkpoint(); // a rising three-note arpeggio
+AudioClipPtr explosion();  // a thump and a roar dying away
+AudioClipPtr uiClick();    // a short tick for buttons
+AudioClipPtr wind();       // soft gusting air, loops (4 s)
+
+} // namespace vd::GeneratedClips

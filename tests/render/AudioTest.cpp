@@ -1,0 +1,99 @@
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GeneratedClips.h"
+#include "platform/core/Time.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+
+namespace vd::test {
+namespace {
+
+AudioClipPtr ramp(int samples) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = AudioMixer::kSampleRate;
+    for (int i = 0; i < samples; ++i) clip->samples.push_back(static_cast<float>(i) / static_cast<float>(samples));
+    return clip;
+}
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() { AudioListener::setVolume(1.0f); }
+    ~AudioTest() override { AudioListener::setVolume(1.0f); }
+    AudioSource& source(AudioClipPtr clip) {
+        auto& s = object("Speaker").addComponent<AudioSource>();
+        s.clip = std::move(clip);
+        return s;
+    }
+    std::vector<float> out;
+};
+
+TEST_F(AudioTest, SourcesMixWithVolumePitchAndTheGlobalVolume) {
+    AudioSource& s = source(ramp(100));
+    s.volume = 0.5f;
+    s.play();
+    AudioMixer::mix(out, 4);
+    EXPECT_FLOAT_EQ(out[2], 0.02f * 0.5f);
+    s.pitch = 2.0f; // twice as fast: every other sample
+    AudioMixer::mix(out, 2);
+    EXPECT_FLOAT_EQ(out[1], 0.06f * 0.5f);
+    AudioListener::setVolume(0.0f); // the pause menu mutes everything
+    AudioMixer::mix(out, 2);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_TRUE(s.isPlaying()) << "muted sources keep their place";
+}
+
+TEST_F(AudioTest, OneShotsEndAndLoopsWrap) {
+    AudioSource& once = source(ramp(10));
+    once.play();
+    AudioMixer::mix(out, 12);
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_EQ(out[11], 0.0f);
+    once.loop = true;
+    once.play();
+    AudioMixer::mix(out, 12);
+    EXPECT_TRUE(once.isPlaying());
+    EXPECT_FLOAT_EQ(out[11], 0.1f) << "the eleventh sample is the clip's second again";
+    once.gameObject().setActive(false);
+    EXPECT_FALSE(once.isPlaying()) << "a disabled source stops";
+}
+
+TEST_F(AudioTest, WithoutADeviceSoundsStillAdvanceInRealTime) {
+    engine.addSystem<AudioMixer>(false);
+    AudioSource& s = source(GeneratedClips::coin());
+    s.play();
+    Time::setTimeScale(0.001f); // a paused game: its sounds still finish
+    frames(20);
+    Time::setTimeScale(1.0f);
+    EXPECT_NEAR(s.time(), 20.0f / 60.0f, 0.01f);
+    frames(10);
+    EXPECT_FALSE(s.isPlaying()) << "the 0.45 s chime is over after 0.5 s";
+}
+
+TEST_F(AudioTest, TheDummyDeviceOpensUnderTest) {
+    // ctest sets SDL_AUDIODRIVER=dummy: the device path runs without sound hardware.
+    AudioMixer& mixer = engine.addSystem<AudioMixer>(true);
+    source(GeneratedClips::wind()).play();
+    frames(3);
+    EXPECT_TRUE(mixer.hasDevice());
+}
+
+TEST(GeneratedClipsTest, EveryClipIsAudibleAndInRange) {
+    for (const AudioClipPtr& clip : {GeneratedClips::pedalling(), GeneratedClips::skid(), GeneratedClips::coin(),
+                                     GeneratedClips::checkpoint(), GeneratedClips::explosion(), GeneratedClips::uiClick(),
+                                     GeneratedClips::wind()}) {
+        float peak = 0.0f;
+        double energy = 0.0;
+        for (float s : clip->samples) {
+            peak = std::max(peak, std::abs(s));
+            energy += s * s;
+        }
+        EXPECT_GT(clip->length(), 0.03f) << clip->name;
+        EXPECT_LE(peak, 1.0f) << clip->name << " would clip";
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.01) << clip->name << " is silent";
+    }
+}
+
+} // namespace
+} // namespace vd::test
