@@ -1,0 +1,119 @@
+#pragma once
+// A decoded MS-NRBF stream: every object with an id (class instances, arrays, strings), their
+// class layouts and member values, resolved by object id wherever a record stands. The document
+// points into the bytes it was read from: keep them alive while it is used.
+#include "profile/nrbf/NrbfFormat.h"
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace vd::nrbf {
+
+// A member value, or an element (run) of an object array.
+struct Value {
+    enum class Kind : std::uint8_t {
+        Null,
+        NullRun,   // `bits` consecutive null elements of an array
+        Boolean,   // bits: 0 or 1
+        Integer,   // signed, TimeSpan and DateTime: bits is the value
+        Unsigned,  // bits is the value
+        Single,    // bits holds the IEEE bits
+        Double,    // bits holds the IEEE bits
+        Text,      // Char and Decimal values
+        Reference, // bits is the object id
+    };
+    Kind kind = Kind::Null;
+    PrimitiveType primitive = PrimitiveType::None;
+    std::uint32_t offset = 0; // where the value starts in the stream
+    std::int64_t bits = 0;
+    std::string_view text;
+
+    std::int32_t objectId() const { return static_cast<std::int32_t>(bits); }
+    float single() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+};
+
+struct MemberInfo {
+    std::string_view name;
+    BinaryType type = BinaryType::Object; // Object when the class record carries no types
+    PrimitiveType primitive = PrimitiveType::None; // for Primitive and PrimitiveArray members
+    std::string_view typeName;                     // for SystemClass and Class members
+};
+
+struct ClassLayout {
+    std::string_view name;
+    std::int32_t libraryId = 0; // 0 for system classes
+    std::uint32_t firstMember = 0;
+    std::uint32_t memberCount = 0;
+};
+
+struct Object {
+    enum class Kind : std::uint8_t { Class, ObjectArray, PrimitiveArray, String };
+    Kind kind = Kind::Class;
+    std::int32_t id = 0;
+    std::uint32_t offset = 0;      // where its record starts
+    static constexpr std::uint32_t kNoLayout = UINT32_MAX;
+    std::uint32_t layout = kNoLayout; // Class: index into the document's layouts, once known
+    std::uint32_t firstValue = 0;  // Class members, ObjectArray elements and null runs
+    std::uint32_t valueCount = 0;
+    std::int64_t length = 0;       // arrays: number of elements
+    PrimitiveType primitive = PrimitiveType::None; // PrimitiveArray element type
+    std::string_view data;         // PrimitiveArray raw little-endian values; String text
+    std::string_view elementType;  // ObjectArray of a class: the element class name
+};
+
+class Document {
+public:
+    // Limits that keep a hostile stream from making the reader allocate or recurse without bound.
+    static constexpr std::int64_t kMaxArrayLength = 1 << 20;
+    static constexpr int kMaxNesting = 64;
+    static constexpr std::size_t kMaxStreamBytes = 16u << 20;
+
+    // Reads a whole stream; throws FormatError naming the byte offset of the first fault.
+    static Document parse(std::string_view bytes);
+
+    const Object& root() const { return objects_[rootIndex_]; }
+    const Object* find(std::int32_t id) const;
+    const ClassLayout& layoutOf(const Object& object) const { return layouts_[object.layout]; }
+    std::span<const MemberInfo> membersOf(const Object& object) const;
+    std::span<const Value> valuesOf(const Object& object) const {
+        return {values_.data() + object.firstValue, object.valueCount};
+    }
+    std::string_view libraryName(std::int32_t libraryId) const;
+    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t indexOf(const Object& object) const { return static_cast<std::size_t>(&object - objects_.data()); }
+
+private:
+    friend class Parser;
+    // Object id to index, open addressing: ids in a stream are usually 1..n, but nothing says so.
+    class IdIndex {
+    public:
+        static constexpr std::uint32_t kNone = UINT32_MAX;
+        // False when the id is taken already.
+        bool insert(std::int32_t id, std::uint32_t index);
+        std::uint32_t find(std::int32_t id) const;
+
+    private:
+        struct Slot {
+            std::int32_t id = 0;
+            std::uint32_t index = kNone;
+        };
+        std::size_t slotOf(std::int32_t id) const;
+        void grow();
+        std::vector<Slot> slots_;
+        std::size_t used_ = 0;
+    };
+
+    IdIndex objectIds_;
+    IdIndex libraryIds_;
+    std::vector<Object> objects_;
+    std::vector<ClassLayout> layouts_;
+    std::vector<MemberInfo> members_;
+    std::vector<Value> values_;
+    std::vector<std::pair<std::int32_t, std::string_view>> libraries_;
+    std::uint32_t rootIndex_ = 0;
+};
+
+} // namespace vd::nrbf

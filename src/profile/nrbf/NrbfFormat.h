@@ -1,0 +1,95 @@
+#pragma once
+// Record, member-type and primitive numbers of the .NET binary serialization stream (MS-NRBF),
+// the format of the save files.
+#include <cstdint>
+
+namespace vd::nrbf {
+
+enum class RecordType : std::uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+    MethodCall = 21,
+    MethodReturn = 22,
+};
+
+// How a member's type is described in a class record.
+enum class BinaryType : std::uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+
+enum class PrimitiveType : std::uint8_t {
+    None = 0, // not a primitive
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
+};
+
+enum class BinaryArrayType : std::uint8_t {
+    Single = 0,
+    Jagged = 1,
+    Rectangular = 2,
+    SingleOffset = 3,
+    JaggedOffset = 4,
+    RectangularOffset = 5,
+};
+
+// Bytes of a fixed-size primitive value; 0 for Char and Decimal (variable) and for non-values.
+constexpr int fixedSize(PrimitiveType type) {
+    switch (type) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Double:
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime: return 8;
+    default: return 0;
+    }
+}
+
+const char* nameOf(PrimitiveType type);
+
+} // namespace vd::nrbf

@@ -1,0 +1,502 @@
+// The stream reader. Every length and count is checked against the bytes left before anything
+// is allocated for it, so a hostile file costs at most a few times its own size in memory.
+#include "profile/nrbf/FormatError.h"
+#include "profile/nrbf/NrbfDocument.h"
+
+#include <cstring>
+#include <string>
+
+namespace vd::nrbf {
+
+const char* nameOf(PrimitiveType type) {
+    switch (type) {
+    case PrimitiveType::None: return "no primitive";
+    case PrimitiveType::Boolean: return "Boolean";
+    case PrimitiveType::Byte: return "Byte";
+    case PrimitiveType::Char: return "Char";
+    case PrimitiveType::Decimal: return "Decimal";
+    case PrimitiveType::Double: return "Double";
+    case PrimitiveType::Int16: return "Int16";
+    case PrimitiveType::Int32: return "Int32";
+    case PrimitiveType::Int64: return "Int64";
+    case PrimitiveType::SByte: return "SByte";
+    case PrimitiveType::Single: return "Single";
+    case PrimitiveType::TimeSpan: return "TimeSpan";
+    case PrimitiveType::DateTime: return "DateTime";
+    case PrimitiveType::UInt16: return "UInt16";
+    case PrimitiveType::UInt32: return "UInt32";
+    case PrimitiveType::UInt64: return "UInt64";
+    case PrimitiveType::Null: return "Null";
+    case PrimitiveType::String: return "String";
+    }
+    return "an unknown primitive";
+}
+
+std::size_t Document::IdIndex::slotOf(std::int32_t id) const {
+    const auto hash = static_cast<std::uint32_t>(id) * 2654435761u;
+    return hash & (slots_.size() - 1);
+}
+
+void Document::IdIndex::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 32 : old.size() * 2, Slot{});
+    for (const Slot& s : old)
+        if (s.index != kNone) {
+            std::size_t i = slotOf(s.id);
+            while (slots_[i].index != kNone) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = s;
+        }
+}
+
+bool Document::IdIndex::insert(std::int32_t id, std::uint32_t index) {
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    std::size_t i = slotOf(id);
+    for (; slots_[i].index != kNone; i = (i + 1) & (slots_.size() - 1))
+        if (slots_[i].id == id) return false;
+    slots_[i] = {id, index};
+    ++used_;
+    return true;
+}
+
+std::uint32_t Document::IdIndex::find(std::int32_t id) const {
+    if (slots_.empty()) return kNone;
+    for (std::size_t i = slotOf(id); slots_[i].index != kNone; i = (i + 1) & (slots_.size() - 1))
+        if (slots_[i].id == id) return slots_[i].index;
+    return kNone;
+}
+
+const Object* Document::find(std::int32_t id) const {
+    const std::uint32_t index = objectIds_.find(id);
+    return index == IdIndex::kNone ? nullptr : &objects_[index];
+}
+
+std::span<const MemberInfo> Document::membersOf(const Object& object) const {
+    const ClassLayout& layout = layouts_[object.layout];
+    return {members_.data() + layout.firstMember, layout.memberCount};
+}
+
+std::string_view Document::libraryName(std::int32_t libraryId) const {
+    const std::uint32_t index = libraryIds_.find(libraryId);
+    return index == IdIndex::kNone ? std::string_view{} : libraries_[index].second;
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view in) : in_(in) {}
+
+    Document run() {
+        if (in_.size() > Document::kMaxStreamBytes)
+            fail(0, "the stream is " + std::to_string(in_.size()) + " bytes, more than a save file can be");
+        if (in_.empty() || static_cast<RecordType>(in_[0]) != RecordType::SerializedStreamHeader)
+            fail(0, "not a serialization stream: it does not begin with a header record");
+        pos_ = 1;
+        const std::int32_t rootId = i32();
+        i32(); // header id
+        const std::size_t versionAt = pos_;
+        const std::int32_t major = i32(), minor = i32();
+        if (major != 1 || minor != 0)
+            fail(versionAt, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
+
+        for (;;) {
+            const std::size_t at = pos_;
+            if (left() == 0) fail(at, "the stream ends before its end record");
+            const RecordType type = recordType();
+            if (type == RecordType::MessageEnd) break;
+            if (type == RecordType::BinaryLibrary) library();
+            else if (isObjectRecord(type)) objectRecord(type, at);
+            else fail(at, "record " + std::to_string(static_cast<int>(type)) + " cannot stand between objects");
+        }
+        checkReferences();
+        const std::uint32_t root = doc_.objectIds_.find(rootId);
+        if (root == Document::IdIndex::kNone) fail(1, "the root object " + std::to_string(rootId) + " is missing");
+        doc_.rootIndex_ = root;
+        return std::move(doc_);
+    }
+
+private:
+    enum class Position { Member, Element };
+
+    [[noreturn]] void fail(std::size_t at, const std::string& what) const { throw FormatError(at, what); }
+
+    std::size_t left() const { return in_.size() - pos_; }
+    void need(std::size_t bytes) const {
+        if (left() < bytes) fail(pos_, "the stream ends in the middle of a record");
+    }
+    std::uint64_t little(int bytes) {
+        need(static_cast<std::size_t>(bytes));
+        std::uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i) value |= std::uint64_t{static_cast<unsigned char>(in_[pos_ + i])} << (8 * i);
+        pos_ += static_cast<std::size_t>(bytes);
+        return value;
+    }
+    std::uint8_t u8() { return static_cast<std::uint8_t>(little(1)); }
+    std::int32_t i32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(little(4))); }
+    // A count that must be non-negative and, when each item takes at least a byte, fit in what is left.
+    std::int32_t count(const char* what, bool itemsTakeBytes) {
+        const std::size_t at = pos_;
+        const std::int32_t n = i32();
+        if (n < 0) fail(at, std::string(what) + " is negative");
+        if (itemsTakeBytes && static_cast<std::size_t>(n) > left())
+            fail(at, std::string(what) + " " + std::to_string(n) + " is more than the bytes left");
+        return n;
+    }
+    // Length-prefixed UTF-8: the length in 7-bit groups, low group first, at most five.
+    std::string_view text() {
+        const std::size_t at = pos_;
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const std::uint8_t b = u8();
+            if (shift == 28 && b > 0x07) fail(at, "a string length is malformed");
+            length |= std::uint32_t{b & 0x7Fu} << shift;
+            if (!(b & 0x80)) break;
+        }
+        if (length > left()) fail(at, "a string of " + std::to_string(length) + " bytes runs past the end");
+        const std::string_view s = in_.substr(pos_, length);
+        pos_ += length;
+        return s;
+    }
+    RecordType recordType() { return static_cast<RecordType>(u8()); }
+    PrimitiveType primitiveType() {
+        const std::size_t at = pos_;
+        const auto type = static_cast<PrimitiveType>(u8());
+        if (fixedSize(type) == 0 && type != PrimitiveType::Char && type != PrimitiveType::Decimal)
+            fail(at, "primitive type " + std::to_string(static_cast<int>(type)) + " is not a value type");
+        return type;
+    }
+
+    static bool isObjectRecord(RecordType type) {
+        switch (type) {
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::BinaryObjectString:
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: return true;
+        default: return false;
+        }
+    }
+
+    void library() {
+        const std::size_t at = pos_;
+        const std::int32_t id = i32();
+        const std::string_view name = text();
+        if (!doc_.libraryIds_.insert(id, static_cast<std::uint32_t>(doc_.libraries_.size())))
+            fail(at, "library " + std::to_string(id) + " is declared twice");
+        doc_.libraries_.emplace_back(id, name);
+    }
+    std::int32_t knownLibrary() {
+        const std::size_t at = pos_;
+        const std::int32_t id = i32();
+        if (doc_.libraryIds_.find(id) == Document::IdIndex::kNone)
+            fail(at, "library " + std::to_string(id) + " has not been declared");
+        return id;
+    }
+
+    // Starts an object: registers its id so that later records can refer to it.
+    std::uint32_t newObject(Object::Kind kind, std::size_t at) {
+        const std::size_t idAt = pos_;
+        Object object;
+        object.kind = kind;
+        object.offset = static_cast<std::uint32_t>(at);
+        object.id = i32();
+        const auto index = static_cast<std::uint32_t>(doc_.objects_.size());
+        if (!doc_.objectIds_.insert(object.id, index)) fail(idAt, "object id " + std::to_string(object.id) + " is used twice");
+        doc_.objects_.push_back(object);
+        return index;
+    }
+
+    std::uint32_t objectRecord(RecordType type, std::size_t at) {
+        if (++depth_ > Document::kMaxNesting) fail(at, "records are nested too deeply");
+        std::uint32_t index = 0;
+        switch (type) {
+        case RecordType::ClassWithId: index = classWithId(at); break;
+        case RecordType::SystemClassWithMembers: index = classRecord(at, false, false); break;
+        case RecordType::ClassWithMembers: index = classRecord(at, false, true); break;
+        case RecordType::SystemClassWithMembersAndTypes: index = classRecord(at, true, false); break;
+        case RecordType::ClassWithMembersAndTypes: index = classRecord(at, true, true); break;
+        case RecordType::BinaryObjectString:
+            index = newObject(Object::Kind::String, at);
+            doc_.objects_[index].data = text();
+            break;
+        case RecordType::BinaryArray: index = binaryArray(at); break;
+        case RecordType::ArraySinglePrimitive: {
+            index = newObject(Object::Kind::PrimitiveArray, at);
+            const std::int64_t length = arrayLength();
+            primitiveElements(index, primitiveType(), length);
+            break;
+        }
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: {
+            index = newObject(Object::Kind::ObjectArray, at);
+            objectElements(index, arrayLength());
+            break;
+        }
+        default: fail(at, "record " + std::to_string(static_cast<int>(type)) + " is not an object");
+        }
+        --depth_;
+        return index;
+    }
+
+    std::int64_t arrayLength() {
+        const std::size_t at = pos_;
+        const std::int32_t length = count("an array length", false);
+        if (length > Document::kMaxArrayLength) fail(at, "an array of " + std::to_string(length) + " elements is too long");
+        return length;
+    }
+
+    std::uint32_t classRecord(std::size_t at, bool withTypes, bool inLibrary) {
+        const std::uint32_t index = newObject(Object::Kind::Class, at);
+        ClassLayout layout;
+        layout.name = text();
+        const std::int32_t memberCount = count("the member count", true);
+        layout.firstMember = static_cast<std::uint32_t>(doc_.members_.size());
+        layout.memberCount = static_cast<std::uint32_t>(memberCount);
+        for (std::int32_t i = 0; i < memberCount; ++i) doc_.members_.push_back(MemberInfo{text(), BinaryType::Object, {}, {}});
+        if (withTypes) memberTypes(layout);
+        if (inLibrary) layout.libraryId = knownLibrary();
+        doc_.objects_[index].layout = static_cast<std::uint32_t>(doc_.layouts_.size());
+        doc_.layouts_.push_back(layout);
+        classValues(index);
+        return index;
+    }
+
+    void memberTypes(const ClassLayout& layout) {
+        MemberInfo* members = doc_.members_.data() + layout.firstMember;
+        for (std::uint32_t i = 0; i < layout.memberCount; ++i) members[i].type = binaryType();
+        for (std::uint32_t i = 0; i < layout.memberCount; ++i) typeDetail(members[i].type, members[i].primitive, members[i].typeName);
+    }
+    BinaryType binaryType() {
+        const std::size_t at = pos_;
+        const std::uint8_t type = u8();
+        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            fail(at, "member type " + std::to_string(type) + " is unknown");
+        return static_cast<BinaryType>(type);
+    }
+    void typeDetail(BinaryType type, PrimitiveType& primitive, std::string_view& typeName) {
+        switch (type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: primitive = primitiveType(); break;
+        case BinaryType::SystemClass: typeName = text(); break;
+        case BinaryType::Class:
+            typeName = text();
+            i32(); // the class's library; only the name matters to a reader
+            break;
+        default: break;
+        }
+    }
+
+    std::uint32_t classWithId(std::size_t at) {
+        const std::uint32_t index = newObject(Object::Kind::Class, at);
+        const std::size_t metaAt = pos_;
+        const std::int32_t metadataId = i32();
+        const std::uint32_t meta = doc_.objectIds_.find(metadataId);
+        if (meta == Document::IdIndex::kNone || doc_.objects_[meta].layout == Object::kNoLayout)
+            fail(metaAt, "object " + std::to_string(metadataId) + " is not a class record read before");
+        doc_.objects_[index].layout = doc_.objects_[meta].layout;
+        if (doc_.layouts_[doc_.objects_[index].layout].memberCount > left()) fail(metaAt, "the stream ends before the members");
+        classValues(index);
+        return index;
+    }
+
+    void classValues(std::uint32_t index) {
+        const ClassLayout layout = doc_.layouts_[doc_.objects_[index].layout];
+        const std::size_t mark = scratch_.size();
+        for (std::uint32_t i = 0; i < layout.memberCount; ++i) {
+            const MemberInfo member = doc_.members_[layout.firstMember + i];
+            scratch_.push_back(member.type == BinaryType::Primitive ? primitive(member.primitive) : recordValue(Position::Member));
+        }
+        keepValues(index, mark);
+    }
+
+    // Moves the values collected since `mark` into the document as the object's own.
+    void keepValues(std::uint32_t index, std::size_t mark) {
+        Object& object = doc_.objects_[index];
+        object.firstValue = static_cast<std::uint32_t>(doc_.values_.size());
+        object.valueCount = static_cast<std::uint32_t>(scratch_.size() - mark);
+        doc_.values_.insert(doc_.values_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
+        scratch_.resize(mark);
+    }
+
+    std::uint32_t binaryArray(std::size_t at) {
+        const std::uint32_t index = newObject(Object::Kind::ObjectArray, at);
+        const std::size_t typeAt = pos_;
+        const std::uint8_t arrayType = u8();
+        if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset))
+            fail(typeAt, "array shape " + std::to_string(arrayType) + " is unknown");
+        const std::size_t rankAt = pos_;
+        const std::int32_t rank = i32();
+        if (rank < 1 || rank > 32) fail(rankAt, "an array of rank " + std::to_string(rank) + " is not supported");
+        std::int64_t length = 1;
+        for (std::int32_t i = 0; i < rank; ++i) {
+            const std::size_t lengthAt = pos_;
+            length *= count("an array length", false);
+            if (length > Document::kMaxArrayLength) fail(lengthAt, "the array has too many elements");
+        }
+        const auto shape = static_cast<BinaryArrayType>(arrayType);
+        if (shape == BinaryArrayType::SingleOffset || shape == BinaryArrayType::JaggedOffset ||
+            shape == BinaryArrayType::RectangularOffset)
+            for (std::int32_t i = 0; i < rank; ++i) i32(); // lower bounds
+        const BinaryType elementType = binaryType();
+        PrimitiveType primitive = PrimitiveType::None;
+        std::string_view typeName;
+        typeDetail(elementType, primitive, typeName);
+        if (elementType == BinaryType::Primitive) {
+            doc_.objects_[index].kind = Object::Kind::PrimitiveArray;
+            primitiveElements(index, primitive, length);
+        } else {
+            doc_.objects_[index].elementType = typeName;
+            objectElements(index, length);
+        }
+        return index;
+    }
+
+    void primitiveElements(std::uint32_t index, PrimitiveType type, std::int64_t length) {
+        doc_.objects_[index].length = length;
+        doc_.objects_[index].primitive = type;
+        if (const int size = fixedSize(type)) {
+            const auto bytes = static_cast<std::size_t>(length) * static_cast<std::size_t>(size);
+            need(bytes);
+            doc_.objects_[index].data = in_.substr(pos_, bytes);
+            pos_ += bytes;
+            return;
+        }
+        // Characters and decimals have no fixed size: they are read one by one.
+        doc_.objects_[index].kind = Object::Kind::ObjectArray;
+        const std::size_t mark = scratch_.size();
+        for (std::int64_t i = 0; i < length; ++i) scratch_.push_back(primitive(type));
+        keepValues(index, mark);
+    }
+
+    void objectElements(std::uint32_t index, std::int64_t length) {
+        doc_.objects_[index].length = length;
+        const std::size_t mark = scratch_.size();
+        for (std::int64_t covered = 0; covered < length;) {
+            const Value element = recordValue(Position::Element);
+            const std::int64_t elements = element.kind == Value::Kind::NullRun ? element.bits : 1;
+            if (elements > length - covered) fail(element.offset, "a run of nulls passes the end of its array");
+            covered += elements;
+            scratch_.push_back(element);
+        }
+        keepValues(index, mark);
+    }
+
+    Value primitive(PrimitiveType type) {
+        Value v;
+        v.offset = static_cast<std::uint32_t>(pos_);
+        v.primitive = type;
+        switch (type) {
+        case PrimitiveType::Boolean:
+            v.kind = Value::Kind::Boolean;
+            v.bits = u8() != 0;
+            break;
+        case PrimitiveType::Byte:
+        case PrimitiveType::UInt16:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::UInt64:
+            v.kind = Value::Kind::Unsigned;
+            v.bits = static_cast<std::int64_t>(little(fixedSize(type)));
+            break;
+        case PrimitiveType::SByte: v = signedValue(v, static_cast<std::int8_t>(little(1))); break;
+        case PrimitiveType::Int16: v = signedValue(v, static_cast<std::int16_t>(little(2))); break;
+        case PrimitiveType::Int32: v = signedValue(v, static_cast<std::int32_t>(little(4))); break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: v = signedValue(v, static_cast<std::int64_t>(little(8))); break;
+        case PrimitiveType::Single:
+            v.kind = Value::Kind::Single;
+            v.bits = static_cast<std::int64_t>(little(4));
+            break;
+        case PrimitiveType::Double:
+            v.kind = Value::Kind::Double;
+            v.bits = static_cast<std::int64_t>(little(8));
+            break;
+        case PrimitiveType::Char:
+            v.kind = Value::Kind::Text;
+            v.text = utf8Char();
+            break;
+        case PrimitiveType::Decimal:
+            v.kind = Value::Kind::Text;
+            v.text = text();
+            break;
+        default: fail(pos_, std::string("a ") + nameOf(type) + " is not a primitive value");
+        }
+        return v;
+    }
+    static Value signedValue(Value v, std::int64_t value) {
+        v.kind = Value::Kind::Integer;
+        v.bits = value;
+        return v;
+    }
+    // One character as UTF-8: one to three bytes, by the first byte's high bits.
+    std::string_view utf8Char() {
+        const std::size_t at = pos_;
+        need(1);
+        const auto lead = static_cast<unsigned char>(in_[pos_]);
+        const std::size_t bytes = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+        if (bytes == 0) fail(at, "a character is not valid UTF-8");
+        need(bytes);
+        for (std::size_t i = 1; i < bytes; ++i)
+            if ((static_cast<unsigned char>(in_[pos_ + i]) & 0xC0) != 0x80) fail(at, "a character is not valid UTF-8");
+        pos_ += bytes;
+        return in_.substr(at, bytes);
+    }
+
+    // A value that is a record of its own: null, a reference, a boxed primitive or a nested object.
+    Value recordValue(Position position) {
+        std::size_t at = pos_;
+        RecordType type = recordType();
+        // A library record stands right before the first record that needs it.
+        while (type == RecordType::BinaryLibrary) {
+            library();
+            at = pos_;
+            type = recordType();
+        }
+        Value v;
+        v.offset = static_cast<std::uint32_t>(at);
+        switch (type) {
+        case RecordType::ObjectNull: return v;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+            if (position != Position::Element) fail(at, "a run of nulls stands outside an array");
+            const std::int64_t n = type == RecordType::ObjectNullMultiple256 ? u8() : count("a null run", false);
+            if (n == 0) fail(at, "a run of nulls is empty");
+            v.kind = Value::Kind::NullRun;
+            v.bits = n;
+            return v;
+        }
+        case RecordType::MemberReference:
+            v.kind = Value::Kind::Reference;
+            v.bits = i32();
+            return v;
+        case RecordType::MemberPrimitiveTyped: {
+            const Value value = primitive(primitiveType());
+            return Value{value.kind, value.primitive, v.offset, value.bits, value.text};
+        }
+        default:
+            if (!isObjectRecord(type)) fail(at, "record " + std::to_string(static_cast<int>(type)) + " cannot be a value");
+            v.kind = Value::Kind::Reference;
+            v.bits = doc_.objects_[objectRecord(type, at)].id;
+            return v;
+        }
+    }
+
+    void checkReferences() const {
+        for (const Value& v : doc_.values_)
+            if (v.kind == Value::Kind::Reference && !doc_.find(v.objectId()))
+                fail(v.offset, "a reference to object " + std::to_string(v.objectId()) + ", which the stream does not hold");
+    }
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    Document doc_;
+    std::vector<Value> scratch_;
+};
+
+Document Document::parse(std::string_view bytes) { return Parser(bytes).run(); }
+
+} // namespace vd::nrbf
