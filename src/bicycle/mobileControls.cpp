@@ -1,28 +1,35 @@
 #include "bicycle/mobileControls.h"
 
 #include "bicycle/PlayerHub.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
 
 namespace vd {
 namespace {
 
-GameObject* firstChild(GameObject* background) {
+Image* firstChildImage(const Image* background) {
     if (!background || background->transform().childCount() == 0) return nullptr;
-    return &background->transform().child(0)->gameObject();
+    return background->transform().child(0)->gameObject().getComponent<Image>();
 }
 
-// The knob sits at the stick vector, scaled to half the background.
-void placeKnob(GameObject* knob, glm::vec3 vector, glm::vec2 size) {
-    if (knob) knob->transform().setLocalPosition({vector.x * size.x / 2.0f, vector.z * size.y / 2.0f, 0.0f});
+// The knob sits at the stick vector, scaled to half the background (canvas units).
+void placeKnob(Image* knob, glm::vec3 vector, glm::vec2 backgroundSize) {
+    if (!knob) return;
+    if (auto* rect = knob->gameObject().getComponent<RectTransform>())
+        rect->anchoredPosition = {vector.x * backgroundSize.x / 2.0f, vector.z * backgroundSize.y / 2.0f};
+}
+
+// The background's size in canvas units, the units of the knob's anchored position.
+glm::vec2 canvasSize(const Image* background) {
+    const auto* rect = background ? background->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!rect) return glm::vec2(0.0f);
+    const Canvas* canvas = rect->canvas();
+    return rect->screenRect().size() / (canvas ? canvas->scaleFactor() : 1.0f);
 }
 
 } // namespace
-
-std::optional<glm::vec2> JoystickRect::localPoint(glm::vec2 screenPoint) const {
-    if (size.x == 0.0f || size.y == 0.0f) return std::nullopt;
-    return screenPoint - pivot;
-}
 
 glm::vec3 mobileControls::stickVector(glm::vec2 localPoint, glm::vec2 size) {
     const glm::vec2 p = localPoint / size;
@@ -32,56 +39,58 @@ glm::vec3 mobileControls::stickVector(glm::vec2 localPoint, glm::vec2 size) {
 }
 
 void mobileControls::start() {
-    joystickImg = firstChild(bgImgJoyRight.get());
-    joystickImgLeft = firstChild(bgImgJoyLeft.get());
+    joystickImg = firstChildImage(bgImgJoyRight.get());
+    joystickImgLeft = firstChildImage(bgImgJoyLeft.get());
     linkPlayerHub(ctrlHub, outsideControls, "mobileControls");
 }
 
-std::optional<glm::vec3> mobileControls::moveStick(const JoystickRect& rect, GameObject* knob, glm::vec3& vector,
-                                                   glm::vec2 screenPoint) {
-    const std::optional<glm::vec2> local = rect.localPoint(screenPoint);
-    if (!local) return std::nullopt;
-    vector = stickVector(*local, rect.size);
-    placeKnob(knob, vector, rect.size);
-    return vector;
+bool mobileControls::moveStick(const Image* background, Image* knob, glm::vec3& vector, glm::vec2 screenPoint) {
+    const auto* rect = background ? background->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    const UiRect box = rect->screenRect();
+    if (box.size().x <= 0.0f || box.size().y <= 0.0f) return false;
+    // Relative to the pivot, as a fraction of the box: the same in pixels as in canvas units.
+    const glm::vec2 pivot = box.min + rect->pivot * box.size();
+    vector = stickVector(screenPoint - pivot, box.size());
+    placeKnob(knob, vector, canvasSize(background));
+    return true;
 }
 
-void mobileControls::OnDrag(const JoystickPointer& pointer) {
+void mobileControls::onDrag(const PointerEvent& e) {
     // Integer halving, as the screen's width is a whole number of pixels.
-    const float half = static_cast<float>(static_cast<int>(pointer.screenSize.x) / 2);
+    const float half = static_cast<float>(static_cast<int>(e.screenSize.x) / 2);
     controlHub* hub = outsideControls.get();
-    if (pointer.position.x > half) {
-        if (auto v = moveStick(rightRect, joystickImg.get(), inputVector, pointer.position); v && hub) {
-            hub->Vertical = v->z;
-            hub->Horizontal = v->x;
-        }
+    if (e.position.x > half && moveStick(bgImgJoyRight.get(), joystickImg.get(), inputVector, e.position) && hub) {
+        hub->Vertical = inputVector.z;
+        hub->Horizontal = inputVector.x;
     }
-    if (pointer.position.x < half && pointer.position.y < kLeftStickMaxY) {
-        if (auto v = moveStick(leftRect, joystickImgLeft.get(), inputVectorLeft, pointer.position); v && hub) {
-            hub->VerticalMassShift = v->z;
-            hub->HorizontalMassShift = v->x;
-        }
+    if (e.position.x < half && e.position.y < kLeftStickMaxY &&
+        moveStick(bgImgJoyLeft.get(), joystickImgLeft.get(), inputVectorLeft, e.position) && hub) {
+        hub->VerticalMassShift = inputVectorLeft.z;
+        hub->HorizontalMassShift = inputVectorLeft.x;
     }
 }
 
-void mobileControls::OnPointerDown(const JoystickPointer& pointer) {
-    if (pointer.objectName == "Stick") {
-        OnDrag(pointer);
+void mobileControls::onPointerDown(const PointerEvent& e) {
+    if (!e.pressed) return;
+    const std::string& name = e.pressed->name();
+    if (name == "Stick") {
+        onDrag(e);
         return;
     }
     controlHub* hub = outsideControls.get();
     if (!hub) return;
-    if (pointer.objectName == "Button_X") hub->rearBrakeOn = true;
-    else if (pointer.objectName == "Button_R") hub->restartBike = true;
-    else if (pointer.objectName == "Button_Rf") hub->fullRestartBike = true;
-    else if (pointer.objectName == "Button_rev") hub->reverse = true;
+    if (name == "Button_X") hub->rearBrakeOn = true;
+    else if (name == "Button_R") hub->restartBike = true;
+    else if (name == "Button_Rf") hub->fullRestartBike = true;
+    else if (name == "Button_rev") hub->reverse = true;
 }
 
-void mobileControls::OnPointerUp(const JoystickPointer&) {
+void mobileControls::onPointerUp(const PointerEvent&) {
     // Any finger lifting lets go of both sticks and every button, even if another still holds one.
     inputVector = inputVectorLeft = glm::vec3(0.0f);
-    placeKnob(joystickImg.get(), inputVector, rightRect.size);
-    placeKnob(joystickImgLeft.get(), inputVectorLeft, leftRect.size);
+    placeKnob(joystickImg.get(), inputVector, canvasSize(bgImgJoyRight.get()));
+    placeKnob(joystickImgLeft.get(), inputVectorLeft, canvasSize(bgImgJoyLeft.get()));
     controlHub* hub = outsideControls.get();
     if (!hub) return;
     hub->rearBrakeOn = hub->restartBike = hub->fullRestartBike = hub->reverse = false;

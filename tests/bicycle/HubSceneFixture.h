@@ -11,15 +11,22 @@
 
 namespace vd::test {
 
-// Applies key changes after the frame's input has opened, as a device or a script does, so that
-// a key going down shows as pressed this frame.
+// Applies key and touch changes after the frame's input has opened, as a device or a script
+// does, so that a key going down shows as pressed this frame.
 class KeyFeed : public EngineSystem {
 public:
+    struct TouchChange {
+        glm::vec2 position;
+        bool down;
+    };
     void pollInput() override {
         for (const auto& [key, down] : pending) Input::setKey(key, down);
+        for (const TouchChange& t : touches) Input::setTouch(0, t.position, t.down);
         pending.clear();
+        touches.clear();
     }
     std::vector<std::pair<std::string, bool>> pending;
+    std::vector<TouchChange> touches;
 };
 
 class HubSceneTest : public EngineTest {
@@ -35,6 +42,8 @@ protected:
         for (const char* key : names) keys->pending.emplace_back(key, true);
         frames(count);
     }
+    // The first finger touches (or moves to) `position`, or lifts, at the next frame.
+    void touch(glm::vec2 position, bool down = true) { keys->touches.push_back({position, down}); }
     // Lets the keys go at the next frame.
     void release(std::initializer_list<const char*> names) {
         for (const char* key : names) keys->pending.emplace_back(key, false);
