@@ -94,6 +94,7 @@ struct PhysicsWorld::Impl {
     void applyInertia(BodySlot& body);
     // Poses: game-moved transforms into the world before a step, bodies back out after it.
     void syncIn(float dt);
+    void simulateWheels(float dt);
     void applyForces(float dt);
     void syncOut();
     void interpolate(float alpha);

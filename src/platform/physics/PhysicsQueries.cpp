@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +55,7 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     const btCollisionObject* skip = ignore && ignore->slot_ ? ignore->slot_->body.get() : nullptr;
     NearestHit nearest(toBt(origin), toBt(end), layerMask, hitTriggers, skip);
+    nearest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; // exact on boxes, not within 1 mm
     impl_->world.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
     if (!nearest.hasHit() || !nearest.collider) return false;
     hit.point = toGlm(nearest.m_hitPointWorld);

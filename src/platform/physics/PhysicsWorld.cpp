@@ -222,12 +222,28 @@ void PhysicsWorld::physicsStep(float dt) {
     impl_->placePending(gravity_);
     for (auto& body : impl_->bodies) impl_->applySettings(*body, gravity_);
     impl_->syncIn(dt);
-    for (std::size_t i = 0; i < impl_->wheels.size(); ++i)
-        if (WheelCollider* wheel = impl_->wheels[i].get(); wheel && wheel->isActiveAndEnabled()) wheel->simulate(dt);
+    impl_->simulateWheels(dt);
     impl_->applyForces(dt);
     impl_->world.stepSimulation(dt, 1, dt);
     impl_->syncOut();
     impl_->triggers.update(impl_->dispatcher);
+}
+
+void PhysicsWorld::Impl::simulateWheels(float dt) {
+    std::vector<std::pair<WheelCollider*, Rigidbody*>> active;
+    for (const auto& ref : wheels)
+        if (WheelCollider* wheel = ref.get(); wheel && wheel->isActiveAndEnabled()) active.emplace_back(wheel, wheel->findBody());
+    // Wheels on one body share it: each may stop only its part of the body's slide, and none
+    // holds the body at rest while another drives it.
+    for (auto& [wheel, body] : active) {
+        int sharing = 0;
+        bool driven = false;
+        for (const auto& [other, otherBody] : active)
+            if (otherBody == body) ++sharing, driven = driven || other->motorTorque != 0.0f;
+        wheel->bodyShare_ = 1.0f / static_cast<float>(sharing);
+        wheel->bodyDriven_ = driven;
+    }
+    for (auto& [wheel, body] : active) wheel->simulate(dt);
 }
 
 void PhysicsWorld::lateFrame() {

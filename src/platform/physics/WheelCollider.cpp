@@ -7,15 +7,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vd {
 namespace {
 
 float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
-// Each of a body's wheels may take only this share of the push that would stop its slide in one
-// step, so that two wheels acting on one body together do not overshoot.
-constexpr float kStopShare = 0.5f;
+// The force that stops `speed` of `mass` (possibly an immovable, infinite one) within `dt`.
+float stoppingForce(float speed, float mass, float dt) { return speed == 0.0f ? 0.0f : std::abs(speed) * mass / dt; }
+
+// Takes up to `budget` rad/s off the spin without turning it back; returns what is left of it.
+float brakeSpin(float& omega, float budget) {
+    const float used = std::min(budget, std::abs(omega));
+    omega -= signOf(omega) * used;
+    return budget - used;
+}
 
 } // namespace
 
@@ -43,24 +50,70 @@ void WheelCollider::getWorldPose(glm::vec3& position, glm::quat& rotation) const
                glm::angleAxis(glm::radians(spinAngle_), glm::vec3(1, 0, 0));
 }
 
-void WheelCollider::spinBy(float driveTorque, float dt) {
-    const float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
-    angularVelocity_ += dt * driveTorque / inertia;
+Rigidbody* WheelCollider::findBody() {
+    if (!body_ || !body_->isActiveAndEnabled()) body_ = gameObject().getComponentInParent<Rigidbody>();
+    return body_.get();
 }
+
+float WheelCollider::spinInertia() const { return std::max(0.5f * mass * radius * radius, 1e-4f); }
 
 void WheelCollider::hangFree(float dt) {
     grounded_ = false;
     compression_ = 0.0f;
     hit_ = WheelHit{};
-    spinBy(motorTorque, dt);
-    const float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
-    const float braking = dt * std::max(brakeTorque, 0.0f) / inertia;
-    angularVelocity_ = signOf(angularVelocity_) * std::max(std::abs(angularVelocity_) - braking, 0.0f);
+    angularVelocity_ += dt * motorTorque / spinInertia();
+    brakeSpin(angularVelocity_, dt * std::max(brakeTorque, 0.0f) / spinInertia());
     spinAngle_ = std::fmod(spinAngle_ + glm::degrees(angularVelocity_ * dt), 360.0f);
 }
 
+float WheelCollider::gripAlong(float slipSpeed, float reference, float bodyMass, float load, float brakeLeft, float dt) const {
+    // The tyre's spin answers its grip within a step, so the grip is taken at the slip the step
+    // ends with: the force whose end-of-step slip the curve agrees with, the least-slip one where
+    // several do. Taken at the start-of-step slip, one step of pedalling at standstill would throw
+    // the tyre past the curve's peak and spin it away.
+    const float rub = std::abs(slipSpeed);
+    if (rub == 0.0f || load <= 0.0f) return 0.0f;
+    const float inertia = spinInertia();
+    const float bodyGive = std::isfinite(bodyMass) && bodyMass > 0.0f ? dt / bodyMass : 0.0f; // m/s per N
+    // m/s of rub left after a step of `force`: the body gives, and the tyre turns as far as the
+    // rest of the brake lets it.
+    const auto rubLeft = [&](float force) {
+        return rub - force * bodyGive - radius * std::max(0.0f, force * dt * radius / inertia - brakeLeft);
+    };
+    const float bodyStop = bodyGive > 0.0f ? rub / bodyGive : std::numeric_limits<float>::infinity();
+    const float stop = bodyStop * dt * radius / inertia <= brakeLeft
+                           ? bodyStop
+                           : (rub + radius * brakeLeft) / (bodyGive + dt * radius * radius / inertia);
+    const float peak = std::max(forwardFriction.extremumValue, forwardFriction.asymptoteValue) * forwardFriction.stiffness * load;
+    const auto excess = [&](float force) {
+        return force - forwardFriction.evaluate(std::max(rubLeft(force), 0.0f) / reference) * load;
+    };
+    float high = std::min(stop, peak);
+    if (excess(high) <= 0.0f) return signOf(slipSpeed) * high;
+    float low = high;
+    constexpr int kScan = 8;
+    for (int k = 1; k <= kScan; ++k) {
+        low = high * (1.0f - static_cast<float>(k) / kScan);
+        if (excess(low) <= 0.0f) break;
+        high = low;
+    }
+    for (int i = 0; i < 12; ++i) {
+        const float mid = 0.5f * (low + high);
+        (excess(mid) <= 0.0f ? low : high) = mid;
+    }
+    return signOf(slipSpeed) * low;
+}
+
+float WheelCollider::suspensionForce(float rate, float bodyMass, float dt) const {
+    // The damper may at most stop the travel within the step: as stiff as a bicycle's, an
+    // unlimited explicit damper overshoots within one 20 ms step and shakes the body.
+    const float sprung = bodyShare_ * bodyMass; // kg this wheel carries
+    const float damper = std::min(suspensionSpring.damper, sprung / dt);
+    const float stretch = compression_ - suspensionSpring.targetPosition * suspensionDistance;
+    return std::max(0.0f, suspensionSpring.spring * stretch + damper * rate);
+}
+
 void WheelCollider::simulate(float dt) {
-    if (!body_ || !body_->isActiveAndEnabled()) body_ = gameObject().getComponentInParent<Rigidbody>();
     Rigidbody* body = body_.get();
     const glm::vec3 up = transform().up();
     const float reach = suspensionDistance + radius;
@@ -72,11 +125,11 @@ void WheelCollider::simulate(float dt) {
     }
 
     // Suspension: a spring about the rest point and a damper on the travel rate; it only pushes.
-    const float previous = compression_;
     compression_ = std::clamp(reach - ground.distance, 0.0f, suspensionDistance);
-    const float rate = (compression_ - previous) / dt;
-    const float load = std::max(0.0f, suspensionSpring.spring * (compression_ - suspensionSpring.targetPosition * suspensionDistance) +
-                                          suspensionSpring.damper * rate);
+    Rigidbody* groundBody = ground.rigidbody();
+    const glm::vec3 groundVelocity = groundBody ? groundBody->getPointVelocity(ground.point) : glm::vec3(0.0f);
+    const float rate = -glm::dot(body->getPointVelocity(ground.point) - groundVelocity, up); // m/s, compressing
+    const float load = suspensionForce(rate, body->effectiveMassAt(ground.point, up), dt);
 
     // Contact frame on the ground.
     glm::vec3 forward = glm::angleAxis(glm::radians(steerAngle), up) * transform().forward();
@@ -88,48 +141,49 @@ void WheelCollider::simulate(float dt) {
     const float vLat = glm::dot(v, sideways);
 
     // Spin after this step's motor and brake; the ground's pull on the tyre comes next.
-    const float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
+    const float inertia = spinInertia();
     float omega = angularVelocity_ + dt * motorTorque / inertia;
-    const float braking = dt * std::max(brakeTorque, 0.0f) / inertia;
-    omega = signOf(omega) * std::max(std::abs(omega) - braking, 0.0f);
+    const float brakeLeft = brakeSpin(omega, dt * std::max(brakeTorque, 0.0f) / inertia);
 
     const float reference = std::max(std::abs(vLong), kMinSlipSpeed);
     const float slipSpeed = omega * radius - vLong; // m/s the tyre rubs along the ground
-    const float forwardSlip = slipSpeed / reference;
     const float sidewaysSlip = std::atan2(vLat, reference);
-    const float muForward = forwardFriction.evaluate(forwardSlip);
     const float muSideways = sidewaysFriction.evaluate(sidewaysSlip);
 
     // Grip from the curves, but never more than stops the rub within this step: explicit slip
-    // forces would otherwise overshoot and ring at low speed.
-    const float bodyMassLong = kStopShare * body->effectiveMassAt(ground.point, forward);
-    const float bodyMassLat = kStopShare * body->effectiveMassAt(ground.point, sideways);
-    const float rubMass = 1.0f / (radius * radius / inertia + 1.0f / bodyMassLong);
-    float forceLong = signOf(slipSpeed) * std::min(muForward * load, std::abs(slipSpeed) * rubMass / dt);
-    float forceLat = -signOf(vLat) * std::min(muSideways * load, std::abs(vLat) * bodyMassLat / dt);
+    // forces would otherwise overshoot and ring at low speed. Each wheel stops only its share of
+    // the body, so that together they do not overshoot either.
+    const float bodyMassLong = bodyShare_ * body->effectiveMassAt(ground.point, forward);
+    const float bodyMassLat = bodyShare_ * body->effectiveMassAt(ground.point, sideways);
+    float forceLong = gripAlong(slipSpeed, reference, bodyMassLong, load, brakeLeft, dt);
+    float forceLat = -signOf(vLat) * std::min(muSideways * load, stoppingForce(vLat, bodyMassLat, dt));
 
-    // An undriven wheel near standstill holds the bike still instead of letting it creep.
-    if (motorTorque == 0.0f && std::abs(vLong) < kRestingSpeed) {
-        const float hold = std::min(std::abs(vLong) * bodyMassLong / dt, forwardFriction.extremumValue * forwardFriction.stiffness * load);
+    // Near standstill, with no wheel of the body driven, the tyre holds the body still instead of
+    // letting it creep.
+    if (!bodyDriven_ && std::abs(vLong) < kRestingSpeed) {
+        const float hold = std::min(stoppingForce(vLong, bodyMassLong, dt), forwardFriction.extremumValue * forwardFriction.stiffness * load);
         const float weight = 1.0f - std::abs(vLong) / kRestingSpeed;
         forceLong = (1.0f - weight) * forceLong - weight * signOf(vLong) * hold;
     }
 
     // Friction circle: the two directions share one budget.
-    const float budget = std::max(muForward, muSideways) * load;
+    const float budget = std::max(std::abs(forceLong) / std::max(load, 1e-6f), muSideways) * load;
     const float combined = std::sqrt(forceLong * forceLong + forceLat * forceLat);
     if (combined > budget && combined > 0.0f) {
         forceLong *= budget / combined;
         forceLat *= budget / combined;
     }
 
+    // What is left of the brake holds against the ground's pull too, without turning the wheel back.
     angularVelocity_ = omega - dt * forceLong * radius / inertia;
+    brakeSpin(angularVelocity_, brakeLeft);
+    const float forwardSlip = (angularVelocity_ * radius - vLong) / reference; // as the step leaves it
     spinAngle_ = std::fmod(spinAngle_ + glm::degrees(angularVelocity_ * dt), 360.0f);
 
     const glm::vec3 push = load * up + forceLong * forward + forceLat * sideways;
     const glm::vec3 at = ground.point + up * forceAppPointDistance;
     body->addForceAtPosition(push, at);
-    if (Rigidbody* other = ground.rigidbody(); other && !other->isKinematic) other->addForceAtPosition(-push, ground.point);
+    if (groundBody && !groundBody->isKinematic) groundBody->addForceAtPosition(-push, ground.point);
 
     grounded_ = true;
     hit_.point = ground.point;

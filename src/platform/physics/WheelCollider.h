@@ -52,7 +52,7 @@ public:
     float steerAngle = 0.0f;   // degrees about the suspension axis, positive to the right
 
     static constexpr float kMinSlipSpeed = 0.5f;   // m/s under which slips use this speed
-    static constexpr float kRestingSpeed = 1.0f;   // m/s under which an undriven wheel holds still
+    static constexpr float kRestingSpeed = 1.0f;   // m/s under which an undriven body's wheels hold it still
 
     // State.
     float rpm() const { return angularVelocity_ * 60.0f / (2.0f * 3.14159265f); }
@@ -71,16 +71,25 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // Finds the body this wheel pushes; the world then shares the body among its wheels.
+    Rigidbody* findBody();
     // One physics step; called by the world before it integrates.
     void simulate(float dt);
     void hangFree(float dt);
-    void spinBy(float driveTorque, float dt);
+    float spinInertia() const; // kg·m²
+    // N of grip along the tyre for a rub of `slipSpeed` (m/s) against a body of `bodyMass` (kg at
+    // the contact), with `brakeLeft` rad/s of brake still to give this step.
+    float gripAlong(float slipSpeed, float reference, float bodyMass, float load, float brakeLeft, float dt) const;
+    // N along the suspension for a compression `rate` (m/s) under a body of `bodyMass` at the contact.
+    float suspensionForce(float rate, float bodyMass, float dt) const;
 
     PhysicsWorld* world_ = nullptr;
     ObjectRef<Rigidbody> body_;
     float angularVelocity_ = 0.0f; // rad/s
     float compression_ = 0.0f;
     float spinAngle_ = 0.0f;       // degrees, for the pose
+    float bodyShare_ = 1.0f;       // 1 / the wheels on the same body, set by the world each step
+    bool bodyDriven_ = false;      // a wheel on the same body has motor torque this step
     bool grounded_ = false;
     WheelHit hit_;
 };
