@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file");
     app.add_option("--script", options.scriptPath, "Run the automation commands in this file");
+    app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the last frame (with --frames) to this file");
     app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
     auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers");
 
@@ -19,9 +20,5 @@ int main(int argc, char** argv) {
     if (*framesOption) options.frames = frames;
     options.seedGiven = static_cast<bool>(*seedOption);
 
-    if (!options.headless) {
-        std::cerr << "vardune: this build has no window yet; run it with --headless\n";
-        return 2;
-    }
     return vd::runGame(options);
 }

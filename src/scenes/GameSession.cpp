@@ -8,6 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/DataFolder.h"
+#include "platform/ui/Presentation.h"
+#include "platform/ui/UiCommands.h"
 #include "profile/MConstants.h"
 #include "scenes/GameScenes.h"
 
@@ -38,6 +40,7 @@ int runGame(const GameOptions& options) {
     Random::seed(options.seedGiven ? options.seed : std::random_device{}());
     MConstants::resetToStartValues();
 
+    registerUiScriptCommands();
     std::optional<ScriptRunner> script;
     if (!options.scriptPath.empty()) {
         std::string error;
@@ -53,19 +56,29 @@ int runGame(const GameOptions& options) {
     engine.useWallClock(!options.headless);
     engine.addSystem<InputSystem>();
     ScriptRunner* runner = script ? &engine.addSystem<ScriptRunner>(std::move(*script)) : nullptr;
+    std::string windowError;
+    Presentation* presentation =
+        Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames}, windowError);
+    if (!presentation) {
+        std::cerr << "vardune: " << windowError << '\n';
+        return 2;
+    }
     registerGameScenes(engine.scenes());
     engine.scenes().loadSceneNow(kMenuSceneName);
 
     const auto wallStart = std::chrono::steady_clock::now();
-    constexpr float kHeadlessFrame = 1.0f / 60.0f; // s
     while (!engine.quitRequested() && (!options.frames || engine.stats().frames < *options.frames))
-        engine.runFrame(kHeadlessFrame);
+        engine.runFrame(presentation->frameSeconds());
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     int exitCode = 0;
     if (runner && runner->failed()) {
         std::cerr << "error: " << runner->failure() << '\n';
         exitCode = 1;
+    }
+    if (presentation->screenshotFailed()) {
+        std::cerr << "error: the screenshot " << options.screenshotPath << " was not written\n";
+        exitCode = exitCode ? exitCode : 4;
     }
     if (!options.reportPath.empty() && !Report::write(options.reportPath, engine, wallSeconds)) exitCode = exitCode ? exitCode : 3;
     Log::setFile("");

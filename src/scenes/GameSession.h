@@ -12,6 +12,7 @@ struct GameOptions {
     std::optional<std::int64_t> frames; // stop after this many frames
     std::string reportPath;
     std::string scriptPath;
+    std::string screenshotPath; // taken on the last frame (--frames), in window mode
     std::string dataDir;
     std::uint64_t seed = 0;
     bool seedGiven = false;

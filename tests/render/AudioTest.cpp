@@ -6,6 +6,7 @@
 #include "support/EngineFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace vd::test {
 namespace {
@@ -72,7 +73,8 @@ TEST_F(AudioTest, WithoutADeviceSoundsStillAdvanceInRealTime) {
 }
 
 TEST_F(AudioTest, TheDummyDeviceOpensUnderTest) {
-    // ctest sets SDL_AUDIODRIVER=dummy: the device path runs without sound hardware.
+    // The dummy driver runs the device path without sound hardware.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     AudioMixer& mixer = engine.addSystem<AudioMixer>(true);
     source(GeneratedClips::wind()).play();
     frames(3);

@@ -12,8 +12,22 @@ Window* g_current = nullptr;
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    // No desktop session and no driver named: say so before SDL's probing prints its own errors.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display available (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw without one)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // With no display SDL falls back to drawing offscreen; only take that when asked for by name
+    // (tests and screenshots), since nobody would see the game.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display available (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw without one)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,0 +1,48 @@
+#pragma once
+// What a run shows and hears. Headless: the UI's pointer handling and a silent mixer only. In a
+// window: the window and GL renderer, the UI renderer with notices and the developer overlay, the
+// input devices and sound. Also takes `--screenshot` at the chosen frame.
+#include "platform/core/Engine.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vd {
+
+class Window;
+class UiRenderer;
+
+struct PresentationOptions {
+    bool window = false;
+    std::string screenshotPath;               // empty: none
+    std::optional<std::int64_t> screenshotFrame; // the frame to take it on (default: the second)
+};
+
+class Presentation : public EngineSystem {
+public:
+    // Adds the systems to the engine. Returns nullptr and a one-line reason when the window
+    // cannot open (no display) or a screenshot is asked of a headless run.
+    static Presentation* start(Engine& engine, const PresentationOptions& options, std::string& error);
+    Presentation(PresentationOptions options, std::unique_ptr<Window> window);
+    ~Presentation() override;
+
+    // The length of the frame about to run: 1/60 s headless, the wall time since the last frame
+    // in a window.
+    float frameSeconds();
+    // The screenshot asked for on the command line failed (or was never taken).
+    bool screenshotFailed() const;
+
+    void pollInput() override;
+
+private:
+    PresentationOptions options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::shared_ptr<const struct ScreenshotRequest> shot_;
+    std::chrono::steady_clock::time_point lastFrame_{};
+};
+
+} // namespace vd
