@@ -1,3 +1,4 @@
+#include "render/PngSize.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -7,17 +8,6 @@
 
 namespace vd {
 namespace {
-
-// Width and height from a PNG's header.
-std::pair<int, int> pngSize(const std::string& bytes) {
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
-    const auto be32 = [&](std::size_t at) {
-        int v = 0;
-        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    return {be32(16), be32(20)};
-}
 
 TEST(WindowTest, WithoutADisplayItSaysSoInOneLineAndHowToRunHeadless) {
     test::TempDir data;
@@ -40,7 +30,7 @@ TEST(WindowTest, ScreenshotOfTheLastFrameAtTheWindowSize) {
     const std::string shot = data.file("shot.png");
     const test::RunResult run = test::runVardune({"--frames", "3", "--screenshot", shot, "--data-dir", data.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pngSize(test::readFile(shot)), std::make_pair(1280, 720));
+    EXPECT_EQ(test::pngSize(test::readFile(shot)), glm::ivec2(1280, 720));
 }
 
 TEST(WindowTest, HeadlessRunsRefuseScreenshots) {

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "render/PngSize.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,18 +14,6 @@
 
 namespace vd::test {
 namespace {
-
-// Width and height from a PNG file's header; zeros when it is no PNG.
-glm::ivec2 pngSize(const std::string& path) {
-    const std::string bytes = readFile(path);
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
-    const auto be32 = [&](std::size_t at) {
-        int v = 0;
-        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    return {be32(16), be32(20)};
-}
 
 class SceneRenderTest : public RenderTest {
 protected:
@@ -96,8 +85,8 @@ TEST_F(SceneRenderTest, ScreenshotIsAPngOfTheRequestedSizeAndNotBlank) {
     frames(2);
     ASSERT_TRUE(normal->done && normal->ok) << normal->error;
     ASSERT_TRUE(large->done && large->ok) << large->error;
-    EXPECT_EQ(pngSize(dir.file("shot.png")), glm::ivec2(320, 180));
-    EXPECT_EQ(pngSize(dir.file("sub/large.png")), glm::ivec2(1280, 720));
+    EXPECT_EQ(pngSize(readFile(dir.file("shot.png"))), glm::ivec2(320, 180));
+    EXPECT_EQ(pngSize(readFile(dir.file("sub/large.png"))), glm::ivec2(1280, 720));
     // The frame the large shot was read from holds both the box and the sky.
     frames(1);
     const auto pixels = renderer->readLastFrame();
