@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "render/TouchFeed.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/CarKitSettings.h"
 #include "platform/ui/Canvas.h"
@@ -11,21 +12,6 @@
 namespace vd::test {
 namespace {
 
-// Feeds touches at the point of the frame where the real devices do: after the input's frame start,
-// before the UI reads them.
-struct TouchFeed : EngineSystem {
-    struct Event {
-        int finger;
-        glm::vec2 at;
-        bool down;
-    };
-    std::vector<Event> queued;
-    void pollInput() override {
-        for (const Event& e : queued) Input::setTouch(e.finger, e.at, e.down);
-        queued.clear();
-    }
-};
-
 // A headless engine with the UI's pointer handling.
 class UiTest : public EngineTest {
 protected:
@@ -36,7 +22,7 @@ protected:
         Canvas::setScreenSize({1280, 720});
         root = &ui::canvas("Canvas").transform();
     }
-    void touch(int finger, glm::vec2 at, bool down) { feed->queued.push_back({finger, at, down}); }
+    void touch(int finger, glm::vec2 at, bool down) { feed->touch(finger, at, down); }
     void touch(glm::vec2 at, bool down) { touch(0, at, down); }
     void tap(glm::vec2 at) {
         touch(at, true);

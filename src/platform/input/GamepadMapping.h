@@ -1,6 +1,6 @@
 #pragma once
 // How a gamepad plays the game: the left stick steers and pedals, the right trigger pedals and
-// the left trigger brakes, the right stick turns the orbit camera, and the buttons press the
+// the left trigger brakes, the right stick turns the orbit camera ("Camera X", "Camera Y"), and the buttons press the
 // keyboard's keys, so every control the keyboard has works from the pad as well.
 #include <optional>
 #include <string_view>
@@ -22,7 +22,7 @@ struct GamepadSticks {
 class GamepadMapping {
 public:
     static constexpr float kDeadZone = 0.15f;
-    static constexpr float kCameraRate = 6.0f; // "Mouse X"/"Mouse Y" units per second at full tilt
+    static constexpr float kCameraRate = 6.0f; // "Camera X"/"Camera Y" units per second at full tilt
 
     // The keyboard key a button stands for, or nothing for an unused button.
     static std::optional<std::string_view> keyFor(GamepadButton button);

@@ -158,8 +158,8 @@ void InputDevices::pollInput() {
         Input::setAxisInput("Vertical", GamepadMapping::vertical(d.sticks));
         Input::setAxisInput("Horizontal", GamepadMapping::horizontal(d.sticks));
         const float dt = Time::unscaledDeltaTime();
-        Input::addAxisMovement("Mouse X", d.sticks.rightX * GamepadMapping::kCameraRate * dt);
-        Input::addAxisMovement("Mouse Y", d.sticks.rightY * GamepadMapping::kCameraRate * dt);
+        Input::addAxisMovement("Camera X", d.sticks.rightX * GamepadMapping::kCameraRate * dt);
+        Input::addAxisMovement("Camera Y", d.sticks.rightY * GamepadMapping::kCameraRate * dt);
     }
     if (d.accelerometer) {
         float data[3] = {};
