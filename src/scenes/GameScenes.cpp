@@ -2,11 +2,15 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "profile/ProfileStores.h"
 
 namespace vd {
 namespace {
 
-void buildMenuScene(Scene& scene) { scene.createObject("Canvas"); }
+void buildMenuScene(Scene& scene) {
+    addProfileStores(scene);
+    scene.createObject("Canvas");
+}
 
 void buildGameplayScene(Scene& scene) { scene.createObject("Level"); }
 

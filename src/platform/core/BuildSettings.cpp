@@ -56,6 +56,11 @@ void BuildSettings::load(const std::string& path) {
     readString(json, "rewarded_ad_id", s.rewardedAdId);
     readString(json, "video_ad_game_id", s.videoAdGameId);
     readString(json, "test_device_id", s.testDeviceId);
+    if (auto it = json.find("promoted_games"); it != json.end() && it->is_array()) {
+        s.promotedGames.clear();
+        for (const auto& page : *it)
+            if (page.is_string()) s.promotedGames.push_back(page.get<std::string>());
+    }
 }
 
 } // namespace vd

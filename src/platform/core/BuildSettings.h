@@ -2,6 +2,7 @@
 // What the maker fixes for a build (store and social pages, ad ids, the test device), read from
 // assets/config/settings.json. Missing keys keep their built-in defaults.
 #include <string>
+#include <vector>
 
 namespace vd {
 
@@ -14,6 +15,7 @@ struct BuildSettings {
     std::string rewardedAdId;
     std::string videoAdGameId;
     std::string testDeviceId;
+    std::vector<std::string> promotedGames; // store pages of the maker's other games, promotion 1 first
 
     static const BuildSettings& get();
     // Loads a settings file; on a missing or bad file logs a warning and keeps the defaults.

@@ -1,0 +1,43 @@
+#pragma once
+// The profile store: the one owner of the player's profile. It reads the profile file when it is
+// created, builds a fresh profile when there is none (or a generous one after a damaged file),
+// and rewrites the whole file whenever anyone asks. Everything else reaches the profile as
+// PlayerDataController::Instance->playerData, changes it in place and calls Save().
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "profile/PlayerDataSerializeable.h"
+
+#include <string>
+
+namespace vd {
+
+class GameObject;
+class PlayerData;
+
+class PlayerDataController : public Component {
+public:
+    ObjectRef<GameObject> defaultPlayerDataObject; // carries the PlayerData holder
+    std::string fileName = "/GameState.Gd";        // after the data folder
+
+    static inline ObjectRef<PlayerDataController> Instance;
+    PlayerDataSerializeable playerData; // after creation it always has its three lists
+
+    void Load();
+    void LoadSaveDeafultData();
+    void HandleIncreamentData();
+    void LoadSaveCorruptedData();
+    // Writes the whole profile. A failed write is logged and leaves the previous file; the record
+    // keeps its changes for the next save. Returns whether the file was written.
+    bool Save();
+
+    std::string path() const;
+
+protected:
+    void awake() override;
+
+private:
+    const PlayerData& holder() const;
+    PlayerDataSerializeable profileFromHolder(const PlayerData& holder) const;
+};
+
+} // namespace vd

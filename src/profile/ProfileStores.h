@@ -1,0 +1,12 @@
+#pragma once
+// Places the profile store and the promotion store, each with its default holder as the game
+// ships it, in the first scene; both then survive every later scene load. The menu scene is
+// loaded again after each ride, so this does nothing once the stores exist. Also registers the
+// "profile" section of the --report JSON.
+namespace vd {
+
+class Scene;
+
+void addProfileStores(Scene& scene);
+
+} // namespace vd
