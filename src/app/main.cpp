@@ -1,7 +1,6 @@
 // The vardune binary: the game (windowed or --headless) and the maintenance subcommands.
 #include "app/ProfileCommand.h"
 #include "app/RideCommand.h"
-#include "app/ProfileCommand.h"
 #include "scenes/GameSession.h"
 
 #include <CLI/CLI.hpp>
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
 
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
-    vd::addProfileCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (*framesOption) options.frames = frames;
     options.seedGiven = static_cast<bool>(*seedOption);

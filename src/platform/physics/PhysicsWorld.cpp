@@ -210,6 +210,8 @@ void PhysicsWorld::centerOfMassChanged(Rigidbody& rb) {
     if (rb.slot_ && !rb.slot_->rebuild) impl_->moveCenterOfMass(*rb.slot_);
 }
 
+void PhysicsWorld::placePending() { impl_->placePending(gravity_); }
+
 void PhysicsWorld::inertiaChanged(Rigidbody& rb) {
     if (rb.slot_ && !rb.slot_->rebuild) impl_->applyInertia(*rb.slot_);
 }

@@ -65,6 +65,7 @@ private:
     void remove(WheelCollider& wheel);
     void shapeChanged(Collider& collider);
     void centerOfMassChanged(Rigidbody& body);
+    void placePending(); // colliders enabled since the last step join the world now
     void inertiaChanged(Rigidbody& body);
 
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

@@ -64,13 +64,22 @@ glm::vec3 Rigidbody::worldCenterOfMass() const {
     return transform().position() + transform().rotation() * centerOfMass_;
 }
 
+glm::vec3 Rigidbody::centerOfMass() const {
+    if (world_ && !centerOfMassSet_) world_->placePending();
+    return centerOfMass_;
+}
+
 void Rigidbody::setCenterOfMass(glm::vec3 local) {
     centerOfMass_ = local;
     centerOfMassSet_ = true;
     if (world_) world_->centerOfMassChanged(*this);
 }
 
-glm::vec3 Rigidbody::inertiaTensor() const { return inertia_; }
+glm::vec3 Rigidbody::inertiaTensor() const {
+    // Colliders added this frame shape the tensor before the first step reads it.
+    if (world_) world_->placePending();
+    return inertia_;
+}
 
 void Rigidbody::setInertiaTensor(glm::vec3 principalMoments) {
     inertia_ = glm::max(principalMoments, glm::vec3(1e-4f));

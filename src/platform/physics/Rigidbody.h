@@ -57,7 +57,7 @@ public:
     glm::quat rotation() const;
 
     // Mass distribution. The centre of mass may move every step without moving the object.
-    glm::vec3 centerOfMass() const { return centerOfMass_; } // m, in the object's axes from its origin
+    glm::vec3 centerOfMass() const; // m, in the object's axes from its origin
     void setCenterOfMass(glm::vec3 local);
     glm::vec3 worldCenterOfMass() const;
     // Principal moments (kg·m²) in the object's axes; computed from the colliders until set.

@@ -129,7 +129,12 @@ void WheelCollider::simulate(float dt) {
     Rigidbody* groundBody = ground.rigidbody();
     const glm::vec3 groundVelocity = groundBody ? groundBody->getPointVelocity(ground.point) : glm::vec3(0.0f);
     const float rate = -glm::dot(body->getPointVelocity(ground.point) - groundVelocity, up); // m/s, compressing
-    const float load = suspensionForce(rate, body->effectiveMassAt(ground.point, up), dt);
+    const float sprungMass = body->effectiveMassAt(ground.point, up);
+    float load = suspensionForce(rate, sprungMass, dt);
+    // Past the end of its travel the suspension is a hard stop: it takes whatever keeps the wheel
+    // from sinking further, and lifts it back out over a few steps.
+    if (const float sinking = reach - ground.distance - suspensionDistance; sinking > 0.0f && std::isfinite(sprungMass))
+        load += bodyShare_ * sprungMass * (std::max(rate, 0.0f) + kBumpStopRecovery * sinking / dt) / dt;
 
     // Contact frame on the ground.
     glm::vec3 forward = glm::angleAxis(glm::radians(steerAngle), up) * transform().forward();

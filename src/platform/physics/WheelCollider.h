@@ -52,6 +52,7 @@ public:
     float steerAngle = 0.0f;   // degrees about the suspension axis, positive to the right
 
     static constexpr float kMinSlipSpeed = 0.5f;   // m/s under which slips use this speed
+    static constexpr float kBumpStopRecovery = 0.2f; // share of a sinking past full travel undone per step
     static constexpr float kRestingSpeed = 1.0f;   // m/s under which an undriven body's wheels hold it still
 
     // State.

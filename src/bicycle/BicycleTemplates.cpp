@@ -1,0 +1,151 @@
+#include "bicycle/BicycleTemplates.h"
+
+#include "bicycle/RiderSkeleton.h"
+#include "bicycle/bicycle_code.h"
+#include "bicycle/controlHub.h"
+#include "bicycle/pedalControls.h"
+#include "bicycle/rear_suspensionAmmo.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace vd {
+namespace {
+
+constexpr float kG = 9.81f;                  // m/s²
+constexpr float kSaddleHeight = 0.55f;       // m above the body origin
+constexpr glm::vec3 kFrameSize{0.2f, 0.45f, 0.8f};
+constexpr glm::vec3 kRiderSize{0.4f, 0.7f, 0.35f};
+
+GameObject& part(const char* name, Transform& parent, glm::vec3 at = glm::vec3(0.0f)) {
+    GameObject& g = createGameObject(name, &parent);
+    g.transform().setLocalPosition(at);
+    return g;
+}
+
+BoxCollider& box(const char* name, Transform& parent, glm::vec3 at, glm::vec3 size, const char* tag) {
+    GameObject& g = part(name, parent, at);
+    g.setTag(tag);
+    auto& collider = g.addComponent<BoxCollider>();
+    collider.setSize(size);
+    return collider;
+}
+
+WheelCollider& wheel(const char* name, Transform& parent, const BicycleSpec& spec, float z) {
+    // The top of the travel sits where the wheel, loaded by half the weight, rests at axle height.
+    const float restCompression = 0.5f * spec.suspensionDistance + 0.5f * spec.mass * kG / spec.spring;
+    GameObject& g = part(name, parent, {0.0f, spec.suspensionDistance - restCompression, z});
+    auto& w = g.addComponent<WheelCollider>();
+    w.radius = spec.wheelRadius;
+    w.suspensionDistance = spec.suspensionDistance;
+    w.suspensionSpring = {spec.spring, spec.damper, 0.5f};
+    w.forwardFriction.extremumValue = spec.forwardGrip;
+    w.sidewaysFriction.extremumValue = spec.sidewaysGrip;
+    w.forceAppPointDistance = 0.1f;
+    return w;
+}
+
+void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
+    using namespace BicycleParts;
+    Transform& t = root.transform();
+    root.setTag(isAi ? "AI" : "Player");
+    const char* colliderTag = isAi ? "AICarCollider" : "PlayerCollider";
+
+    auto& body = root.addComponent<Rigidbody>();
+    body.mass = spec.mass;
+    box(FrameCollider, t, {0.0f, 0.1f + 0.5f * kFrameSize.y, 0.0f}, kFrameSize, colliderTag);
+    box(RiderCollider, t, {0.0f, kSaddleHeight + 0.5f * kRiderSize.y, -0.1f}, kRiderSize, colliderTag);
+    part(Frame, t);
+    GameObject& shockMount = part(ShockMount, t, {0.0f, 0.35f, -0.1f});
+
+    GameObject& com = part(CentreOfMass, t, {0.0f, spec.normalCoM, 0.0f});
+    WheelCollider& front = wheel(FrontWheel, t, spec, 0.5f * spec.wheelbase);
+    WheelCollider& rear = wheel(RearWheel, t, spec, -0.5f * spec.wheelbase);
+    GameObject& frontMesh = part(FrontWheelMesh, front.transform());
+    GameObject& rearMesh = part(RearWheelMesh, rear.transform());
+    GameObject& fork = part(LowerFork, front.transform());
+    GameObject& handlebar = part(Handlebar, t, {0.0f, 0.7f, 0.5f * spec.wheelbase - 0.1f});
+
+    GameObject& pedals = part(Pedals, t, {0.0f, 0.05f, 0.0f});
+    GameObject& leftPedal = part(LeftPedal, pedals.transform(), {-0.12f, 0.0f, 0.0f});
+    GameObject& rightPedal = part(RightPedal, pedals.transform(), {0.12f, 0.0f, 0.0f});
+    GameObject& rider = part(Rider, t, {0.0f, kSaddleHeight, -0.1f});
+    buildRiderSkeleton(rider);
+    GameObject& sound = part(PedalsSound, t);
+    sound.setActive(false);
+
+    auto& bike = root.addComponent<bicycle_code>();
+    bike.coll_frontWheel = &front;
+    bike.coll_rearWheel = &rear;
+    bike.meshFrontWheel = &frontMesh;
+    bike.meshRearWheel = &rearMesh;
+    bike.CoM = &com;
+    bike.normalCoM = spec.normalCoM;
+    bike.steeringWheel = &handlebar;
+    bike.suspensionFront_down = &fork;
+    bike.frontBrakePower = spec.frontBrakePower;
+    bike.LegsPower = spec.LegsPower;
+    bike.airRes = spec.airRes;
+    bike.Pedalssound = &sound;
+    bike.isAi = isAi;
+
+    if (spec.swingArm) {
+        GameObject& arm = part(SwingArm, t, {0.0f, 0.05f, -0.05f});
+        GameObject& shock = part(RearShock, arm.transform(), {0.0f, 0.05f, -0.15f});
+        GameObject& spring = part(RearShockSpring, shock.transform());
+        auto& ammo = shock.addComponent<rear_suspensionAmmo>();
+        ammo.target = &shockMount;
+        ammo.ammoSpring = &spring;
+        ammo.pendulumAngle = &arm;
+        bike.rearPendulumn = &arm;
+    }
+
+    auto& crank = pedals.addComponent<pedalControls>();
+    crank.pedalLeft = &leftPedal;
+    crank.pedalRight = &rightPedal;
+    crank.CoM = &com;
+    crank.veloMan = &rider;
+    crank.stuntBike = &root;
+    crank.linkToBike = &bike;
+    crank.Ai = isAi;
+
+    if (isAi) {
+        // An AI rider's intentions come through a hub of its own.
+        auto& hub = root.addComponent<controlHub>();
+        hub.IsAI = true;
+        bike.outsideControls = &hub;
+        bike.ctrlHub = &root;
+        crank.outsideControls = &hub;
+        crank.ctrlHub = &root;
+    }
+}
+
+} // namespace
+
+const std::vector<BicycleSpec>& playerBicycles() {
+    // From the first bicycle of the garage to the last: lighter, stronger legs, better brakes.
+    static const std::vector<BicycleSpec> specs{
+        {"Rookie", 270.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 8.0f, 14.0f, 4.6f, false, rgb(0x2E86DE)},
+        {"Street", 260.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 8.6f, 15.0f, 4.4f, false, rgb(0xE84118)},
+        {"Dirt", 255.0f, 1.05f, 0.31f, 0.22f, 34000.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 9.2f, 16.0f, 4.3f, true, rgb(0x44BD32)},
+        {"Park", 250.0f, 1.00f, 0.29f, 0.18f, 38000.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 9.8f, 17.0f, 4.1f, true, rgb(0xFBC531)},
+        {"Pro", 245.0f, 1.03f, 0.30f, 0.20f, 37000.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 10.5f, 18.0f, 4.0f, true, rgb(0x8C7AE6)},
+    };
+    return specs;
+}
+
+const std::vector<BicycleSpec>& aiBicycles() {
+    static const std::vector<BicycleSpec> specs{
+        {"Rival A", 260.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 9.0f, 15.0f, 4.4f, true, rgb(0xC23616)},
+        {"Rival B", 255.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 9.4f, 16.0f, 4.3f, false, rgb(0x273C75)},
+        {"Rival C", 250.0f, 1.04f, 0.31f, 0.21f, 37000.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 9.8f, 17.0f, 4.2f, true, rgb(0x353B48)},
+    };
+    return specs;
+}
+
+Template bicycleTemplate(const BicycleSpec& spec, bool isAi) {
+    return Template{BicycleParts::Root, [spec, isAi](GameObject& root) { buildBicycle(root, spec, isAi); }};
+}
+
+} // namespace vd
