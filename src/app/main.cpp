@@ -1,5 +1,6 @@
 // The vardune binary: the game (windowed or --headless) and the maintenance subcommands.
 #include "app/ProfileCommand.h"
+#include "app/RideCommand.h"
 #include "scenes/GameSession.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers");
 
     vd::addProfileCommand(app);
+    vd::addRideCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (*framesOption) options.frames = frames;
     options.seedGiven = static_cast<bool>(*seedOption);
