@@ -32,9 +32,10 @@ int SkidmarkStrips::addSkidMark(glm::vec3 point, glm::vec3 normal, float intensi
     if (joined) {
         Section& last = slot(lastIndex);
         const glm::vec3 across = glm::cross(s.position - last.position, s.normal);
-        // Standing still gives no direction: keep the strip's last one.
+        // Standing still gives no direction: keep the strip's last one. A section that had none
+        // yet (a strip's first, or one laid without moving) lines up with this one.
         s.side = glm::dot(across, across) > kTiny ? glm::normalize(across) : last.side;
-        if (last.lastIndex < 0) last.side = s.side; // a strip's first section lines up with its second
+        if (glm::dot(last.side, last.side) < kTiny) last.side = s.side;
     }
     ++added_;
     dirty_ = true;
