@@ -71,10 +71,7 @@ MaterialPtr texturedGround(const char* name, TexturePtr texture) {
 
 } // namespace
 
-MaterialPtr paint() {
-    static MaterialPtr m = makeMaterial("scenery paint", Color(1.0f));
-    return m;
-}
+MaterialPtr paint() { return vertexColourPaint(); }
 
 MaterialPtr gold() {
     static MaterialPtr m = [] {

@@ -7,11 +7,10 @@
 
 namespace vd {
 
-void AudioSource::awake() {
+void AudioSource::onEnable() {
+    EnabledSet<AudioSource>::add(this);
     if (playOnAwake) play();
 }
-
-void AudioSource::onEnable() { EnabledSet<AudioSource>::add(this); }
 
 void AudioSource::onDisable() {
     stop();

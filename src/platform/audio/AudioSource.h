@@ -13,7 +13,7 @@ public:
     float volume = 1.0f; // 0..1
     float pitch = 1.0f;  // playback speed
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false; // plays whenever the source is enabled
     bool mute = false;
 
     void play();        // from the start
@@ -26,7 +26,6 @@ public:
     void mixInto(float* out, int count, int rate, float gain);
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

@@ -53,4 +53,11 @@ inline MaterialPtr makeMaterial(std::string name, Color color, ShaderKind shader
     return m;
 }
 
+// The lit white material that procedural meshes share: their colours ride on the vertices, so a
+// whole scene of props draws with one material.
+inline MaterialPtr vertexColourPaint() {
+    static MaterialPtr paint = makeMaterial("vertex colour paint", Color(1.0f));
+    return paint;
+}
+
 } // namespace vd
