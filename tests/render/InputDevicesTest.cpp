@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         engine.addSystem<InputSystem>();
         RenderTest::SetUp();
+        if (HasFatalFailure()) return;
         engine.addSystem<InputDevices>();
     }
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }

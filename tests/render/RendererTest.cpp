@@ -19,6 +19,7 @@ class SceneRenderTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        if (HasFatalFailure()) return;
         RenderSettings::reset();
         RenderSettings::fog = false;
         RenderSettings::skybox = RenderSettings::makeSky(rgb(0x0000FF), rgb(0x0000FF), rgb(0x0000FF));

@@ -11,6 +11,7 @@ class UiRenderTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        if (HasFatalFailure()) return;
         uiRenderer = std::make_unique<UiRenderer>(*renderer);
         root = &ui::canvas("Canvas").transform();
     }
