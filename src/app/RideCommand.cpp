@@ -141,6 +141,8 @@ nlohmann::json sample(const bicycle_code& bike, double t) {
             {"rear_motor", rounded(rear.motorTorque, 10.0)},
             {"rear_brake", rounded(rear.brakeTorque, 10.0)},
             {"rear_side_stiffness", rounded(rear.sidewaysFriction.stiffness)},
+            {"front_spring", rounded(front.suspensionSpring.spring, 1.0)},
+            {"front_compression", rounded(front.compression())},
             {"front_in_air", bike.isFrontWheelInAir},
             {"rear_in_air", !rear.isGrounded()},
             {"reverse", bike.isReverseOn},

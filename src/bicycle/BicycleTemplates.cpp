@@ -41,6 +41,7 @@ WheelCollider& wheel(const char* name, Transform& parent, const BicycleSpec& spe
     w.suspensionDistance = spec.suspensionDistance;
     w.suspensionSpring = {spec.spring, spec.damper, 0.5f};
     w.forwardFriction.extremumValue = spec.forwardGrip;
+    w.forwardFriction.asymptoteValue = 0.8f * spec.forwardGrip; // a locked tyre still bites
     w.sidewaysFriction.extremumValue = spec.sidewaysGrip;
     w.forceAppPointDistance = 0.1f;
     return w;
@@ -125,21 +126,22 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
 
 const std::vector<BicycleSpec>& playerBicycles() {
     // From the first bicycle of the garage to the last: lighter, stronger legs, better brakes.
+    // A rider's weight this high keeps the stunts' pushes in proportion (a hop of about 0.3 m).
     static const std::vector<BicycleSpec> specs{
-        {"Rookie", 270.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 8.0f, 14.0f, 4.6f, false, rgb(0x2E86DE)},
-        {"Street", 260.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 8.6f, 15.0f, 4.4f, false, rgb(0xE84118)},
-        {"Dirt", 255.0f, 1.05f, 0.31f, 0.22f, 34000.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 9.2f, 16.0f, 4.3f, true, rgb(0x44BD32)},
-        {"Park", 250.0f, 1.00f, 0.29f, 0.18f, 38000.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 9.8f, 17.0f, 4.1f, true, rgb(0xFBC531)},
-        {"Pro", 245.0f, 1.03f, 0.30f, 0.20f, 37000.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 10.5f, 18.0f, 4.0f, true, rgb(0x8C7AE6)},
+        {"Rookie", 340.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 20.0f, 150.0f, 8.6f, false, rgb(0x2E86DE)},
+        {"Street", 335.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 20.5f, 155.0f, 8.3f, false, rgb(0xE84118)},
+        {"Dirt", 330.0f, 1.05f, 0.31f, 0.22f, 34000.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 21.0f, 160.0f, 8.0f, true, rgb(0x44BD32)},
+        {"Park", 325.0f, 1.00f, 0.29f, 0.18f, 38000.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 21.5f, 170.0f, 7.7f, true, rgb(0xFBC531)},
+        {"Pro", 320.0f, 1.03f, 0.30f, 0.20f, 37000.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 22.0f, 180.0f, 7.4f, true, rgb(0x8C7AE6)},
     };
     return specs;
 }
 
 const std::vector<BicycleSpec>& aiBicycles() {
     static const std::vector<BicycleSpec> specs{
-        {"Rival A", 260.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 9.0f, 15.0f, 4.4f, true, rgb(0xC23616)},
-        {"Rival B", 255.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 9.4f, 16.0f, 4.3f, false, rgb(0x273C75)},
-        {"Rival C", 250.0f, 1.04f, 0.31f, 0.21f, 37000.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 9.8f, 17.0f, 4.2f, true, rgb(0x353B48)},
+        {"Rival A", 335.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 20.5f, 155.0f, 8.2f, true, rgb(0xC23616)},
+        {"Rival B", 330.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 21.0f, 160.0f, 8.0f, false, rgb(0x273C75)},
+        {"Rival C", 325.0f, 1.04f, 0.31f, 0.21f, 37000.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 21.5f, 170.0f, 7.8f, true, rgb(0x353B48)},
     };
     return specs;
 }

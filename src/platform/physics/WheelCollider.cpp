@@ -185,7 +185,9 @@ void WheelCollider::simulate(float dt) {
     const float forwardSlip = (angularVelocity_ * radius - vLong) / reference; // as the step leaves it
     spinAngle_ = std::fmod(spinAngle_ + glm::degrees(angularVelocity_ * dt), 360.0f);
 
-    const glm::vec3 push = load * up + forceLong * forward + forceLat * sideways;
+    // The load pushes along the ground's normal, not the (leaning) suspension: a tilted push would
+    // corner without any grip limit and feed speed into a leaning turn.
+    const glm::vec3 push = load * ground.normal + forceLong * forward + forceLat * sideways;
     const glm::vec3 at = ground.point + up * forceAppPointDistance;
     body->addForceAtPosition(push, at);
     if (groundBody && !groundBody->isKinematic) groundBody->addForceAtPosition(-push, ground.point);
