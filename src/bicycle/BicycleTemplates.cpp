@@ -1,5 +1,6 @@
 #include "bicycle/BicycleTemplates.h"
 
+#include "bicycle/RiderRig.h"
 #include "bicycle/RiderSkeleton.h"
 #include "bicycle/bicycle_code.h"
 #include "bicycle/controlHub.h"
@@ -27,6 +28,7 @@ GameObject& part(const char* name, Transform& parent, glm::vec3 at = glm::vec3(0
 BoxCollider& box(const char* name, Transform& parent, glm::vec3 at, glm::vec3 size, const char* tag) {
     GameObject& g = part(name, parent, at);
     g.setTag(tag);
+    g.setLayer(kBicycleLayer);
     auto& collider = g.addComponent<BoxCollider>();
     collider.setSize(size);
     return collider;
@@ -120,6 +122,16 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
         crank.outsideControls = &hub;
         crank.ctrlHub = &root;
     }
+
+    // The rider holds grips at the handlebar's ends and stands on the pedals.
+    RiderMounts mounts;
+    mounts.bike = &root;
+    mounts.leftGrip = &part("grip_left", handlebar.transform(), {-0.28f, 0.0f, 0.0f}).transform();
+    mounts.rightGrip = &part("grip_right", handlebar.transform(), {0.28f, 0.0f, 0.0f}).transform();
+    mounts.leftPedal = &leftPedal.transform();
+    mounts.rightPedal = &rightPedal.transform();
+    mounts.aiHub = isAi ? root.getComponent<controlHub>() : nullptr;
+    rigRider(rider, mounts);
 }
 
 } // namespace

@@ -33,6 +33,9 @@ inline constexpr const char* RiderCollider = "rider_collider";
 inline constexpr const char* PedalsSound = "pedals_sound";
 } // namespace BicycleParts
 
+// The layer of a bicycle's own colliders: a rider's rag doll passes through them.
+inline constexpr int kBicycleLayer = 8;
+
 // What makes one bicycle ride differently from another.
 struct BicycleSpec {
     const char* name;

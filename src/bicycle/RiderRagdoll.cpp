@@ -1,5 +1,6 @@
 #include "bicycle/RiderRagdoll.h"
 
+#include "bicycle/BicycleTemplates.h"
 #include "bicycle/RagdollJoint.h"
 #include "bicycle/RiderSkeleton.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +40,7 @@ constexpr std::array<PieceSpec, 11> kPieces{{
 
 void RiderRagdoll::start() {
     Physics::ignoreLayerCollision(kLayer, kLayer);
+    Physics::ignoreLayerCollision(kLayer, kBicycleLayer); // born astride the frame
     pieces_.clear();
     bones_.clear();
     for (std::size_t i = 0; i < kPieces.size(); ++i) {

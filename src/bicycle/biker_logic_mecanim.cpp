@@ -1,5 +1,6 @@
 #include "bicycle/biker_logic_mecanim.h"
 
+#include "bicycle/BicycleTemplates.h"
 #include "bicycle/PlayerHub.h"
 #include "bicycle/RiderAnimations.h"
 #include "bicycle/RiderRagdoll.h"
@@ -174,6 +175,10 @@ void biker_logic_mecanim::onAnimatorIK(int) {
 
 void biker_logic_mecanim::setHipsShown(bool shown) {
     if (Transform* hips = transform().find(RiderBones::Hips)) hips->gameObject().setActive(shown);
+    // The bicycle's box for its rider goes and comes back with the rider, so a rag doll is not
+    // born inside it.
+    if (GameObject* bike = bikeRideOn.get())
+        if (Transform* box = bike->transform().find(BicycleParts::RiderCollider)) box->gameObject().setActive(shown);
 }
 
 void biker_logic_mecanim::createRagDoll() {
