@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/services/CarKitCamera.h"
 #include "platform/services/CarKitSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vd {
 namespace {
@@ -18,12 +20,19 @@ template <typename... Widgets> void setShown(bool show, Widgets*... widgets) {
         if (object) object->setActive(show);
 }
 
+RectTransform* rectOf(const Component* widget) { return widget ? widget->gameObject().getComponent<RectTransform>() : nullptr; }
+
+glm::vec2 pivotOnScreen(const RectTransform& rect) {
+    const UiRect box = rect.screenRect();
+    return box.min + box.size() * rect.pivot;
+}
+
 } // namespace
 
 void Velk_MobileButtons::start() {
     instance = this;
     CarKitSettings::get().controllerType = CarKitControllerType::Mobile;
-    if (brakeButton) orgBrakeButtonPos = brakeButton->transform().position();
+    if (const RectTransform* brake = rectOf(brakeButton.get())) orgBrakeButtonPos = glm::vec3(brake->anchoredPosition, 0.0f);
     GetVehicles();
 }
 
@@ -34,8 +43,17 @@ void Velk_MobileButtons::GetVehicles() {
 
 float Velk_MobileButtons::GetInput(const ObjectRef<CarKitTouchButton>& button) { return button ? button->input() : 0.0f; }
 
-void Velk_MobileButtons::moveBrakeButton(glm::vec3 worldPosition) {
-    if (brakeButton) brakeButton->transform().setPosition(worldPosition);
+void Velk_MobileButtons::putBrakeButtonBack() {
+    if (RectTransform* brake = rectOf(brakeButton.get())) brake->anchoredPosition = glm::vec2(orgBrakeButtonPos);
+}
+
+void Velk_MobileButtons::moveBrakeButtonOnto(const Component& other) {
+    RectTransform* brake = rectOf(brakeButton.get());
+    const RectTransform* target = rectOf(&other);
+    if (!brake || !target) return;
+    const Canvas* canvas = brake->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    brake->anchoredPosition += (pivotOnScreen(*target) - pivotOnScreen(*brake)) / scale;
 }
 
 void Velk_MobileButtons::layOutControls() {
@@ -44,20 +62,20 @@ void Velk_MobileButtons::layOutControls() {
         kit.useTiltSteering = false;
         if (hidden(steeringWheel.get())) {
             setShown(true, steeringWheel.get());
-            moveBrakeButton(orgBrakeButtonPos);
+            putBrakeButtonBack();
         }
         setShown(false, leftButton.get(), rightButton.get());
     }
     if (kit.useTiltSteering) {
         kit.useSteeringWheel = false;
         // The left button's place is free without steering buttons: the brake takes it.
-        if (leftButton) moveBrakeButton(leftButton->transform().position());
+        if (leftButton) moveBrakeButtonOnto(*leftButton);
         setShown(false, steeringWheel.get(), leftButton.get(), rightButton.get());
     }
     if (!kit.useSteeringWheel && !kit.useTiltSteering) {
         setShown(false, steeringWheel.get());
         if (hidden(leftButton.get())) {
-            moveBrakeButton(orgBrakeButtonPos);
+            putBrakeButtonBack();
             setShown(true, leftButton.get());
         }
         setShown(true, rightButton.get());

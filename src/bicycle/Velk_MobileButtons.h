@@ -33,7 +33,7 @@ public:
     // Values read this frame.
     float gasInput = 0.0f, brakeInput = 0.0f, leftInput = 0.0f, rightInput = 0.0f;
     float steeringWheelInput = 0.0f, handbrakeInput = 0.0f, NOSInput = 1.0f, gyroInput = 0.0f;
-    glm::vec3 orgBrakeButtonPos{0.0f}; // brake button's world position as laid out in the scene
+    glm::vec3 orgBrakeButtonPos{0.0f}; // brake button's place as laid out (its anchored position, canvas units)
     std::vector<ObjectRef<CarKitCarController>> carControllers; // kept, not used
 
     // Button bindings.
@@ -52,7 +52,8 @@ protected:
 
 private:
     void layOutControls();
-    void moveBrakeButton(glm::vec3 worldPosition);
+    void putBrakeButtonBack();
+    void moveBrakeButtonOnto(const Component& other);
 };
 
 } // namespace vd

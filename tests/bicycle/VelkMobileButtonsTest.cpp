@@ -2,6 +2,10 @@
 #include "bicycle/Velk_MobileButtons.h"
 #include "platform/services/CarKitCamera.h"
 #include "platform/services/CarKitSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CarKitWidgets.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiInput.h"
 
 namespace vd {
 namespace {
@@ -13,14 +17,20 @@ protected:
         bridge.outsideControls = &hub;
         frames(1);
     }
+    // The touch controls on a 1280x720 canvas, each 100 units square, centred on the points given.
     Velk_MobileButtons& makeBridge() {
         CarKitSettings::get() = CarKitSettings{};
-        CarKitTouchButton& gas = button("Gas", {500, 50, 0});
-        CarKitTouchButton& brake = button("Brake", {400, 50, 0});
-        CarKitTouchButton& left = button("Left", {50, 50, 0});
-        CarKitTouchButton& right = button("Right", {150, 50, 0});
-        CarKitTouchButton& nos = button("NOS", {600, 50, 0});
-        CarKitSteeringWheel& wheel = object("Wheel").addComponent<CarKitSteeringWheel>();
+        Canvas::setScreenSize({1280, 720});
+        engine.addSystem<UiInput>();
+        canvas = &ui::canvas("Canvas");
+        CarKitTouchButton& gas = button("Gas", {1180, 100});
+        CarKitTouchButton& brake = button("Brake", {1050, 100});
+        CarKitTouchButton& left = button("Left", {100, 100});
+        CarKitTouchButton& right = button("Right", {230, 100});
+        CarKitTouchButton& nos = button("NOS", {1180, 230});
+        Image& wheelImage = ui::image(canvas->transform(), "Wheel", {{0, 0}, {200, 200}, {160, 160}}, ui::kPanel);
+        CarKitSteeringWheel& wheel = wheelImage.gameObject().addComponent<CarKitSteeringWheel>();
+        wheelImage.gameObject().addComponent<SteeringWheelWidget>();
         Velk_MobileButtons& made = object("Controls").addComponent<Velk_MobileButtons>();
         made.gasButton = &gas;
         made.brakeButton = &brake;
@@ -32,13 +42,17 @@ protected:
     }
     ~VelkMobileButtonsTest() override { CarKitSettings::get() = CarKitSettings{}; }
 
-    CarKitTouchButton& button(const char* name, glm::vec3 at) {
-        GameObject& o = object(name);
-        o.transform().setPosition(at);
-        return o.addComponent<CarKitTouchButton>();
+    CarKitTouchButton& button(const char* name, glm::vec2 centre) {
+        Image& image = ui::image(canvas->transform(), name, {{0, 0}, {100, 100}, centre}, ui::kButton);
+        auto& b = image.gameObject().addComponent<CarKitTouchButton>();
+        image.gameObject().addComponent<TouchButtonWidget>();
+        return b;
     }
     static bool shown(const Component* c) { return c->gameObject().activeSelf(); }
-    glm::vec3 brakeAt() const { return bridge.brakeButton->transform().position(); }
+    static glm::vec2 centreOf(const Component* c) { return c->gameObject().getComponent<RectTransform>()->screenRect().center(); }
+    glm::vec2 brakeAt() const { return centreOf(bridge.brakeButton.get()); }
+
+    GameObject* canvas = nullptr;
 
     Velk_MobileButtons& bridge;
 };
@@ -46,12 +60,12 @@ protected:
 TEST_F(VelkMobileButtonsTest, StartRegistersTheBridgeAndSwitchesTheKitToMobile) {
     EXPECT_EQ(Velk_MobileButtons::instance.get(), &bridge);
     EXPECT_EQ(CarKitSettings::get().controllerType, CarKitControllerType::Mobile);
-    EXPECT_EQ(bridge.orgBrakeButtonPos, glm::vec3(400, 50, 0));
+    EXPECT_EQ(bridge.orgBrakeButtonPos, glm::vec3(1050, 100, 0)) << "its place as laid out";
     EXPECT_FLOAT_EQ(bridge.NOSInput, 1.0f);
 }
 
 TEST_F(VelkMobileButtonsTest, GasIsScaledAndAHeldBrakeLeavesTheThrottleToTheBicycle) {
-    bridge.gasButton->press();
+    touch(centreOf(bridge.gasButton.get())); // a finger on the gas button
     frames(30); // the default sensitivity fills a button in a third of a second
     EXPECT_FLOAT_EQ(hub.Vertical, 0.675f);
     EXPECT_FALSE(hub.isBraking);
@@ -92,7 +106,7 @@ TEST_F(VelkMobileButtonsTest, EachSchemeSteersAndLaysOutItsControls) {
     frames(1);
     EXPECT_FALSE(shown(bridge.leftButton.get()));
     EXPECT_FALSE(shown(bridge.rightButton.get()));
-    EXPECT_EQ(brakeAt(), glm::vec3(50, 50, 0));
+    EXPECT_EQ(brakeAt(), centreOf(bridge.leftButton.get()));
     EXPECT_FLOAT_EQ(hub.Horizontal, 0.5f) << "0.2 g x the tilt sensitivity 2.5";
 
     // Back to buttons: the left button was hidden, so the brake goes home.
@@ -100,7 +114,7 @@ TEST_F(VelkMobileButtonsTest, EachSchemeSteersAndLaysOutItsControls) {
     frames(1);
     EXPECT_TRUE(shown(bridge.leftButton.get()));
     EXPECT_TRUE(shown(bridge.rightButton.get()));
-    EXPECT_EQ(brakeAt(), bridge.orgBrakeButtonPos);
+    EXPECT_EQ(brakeAt(), glm::vec2(1050, 100));
     EXPECT_FLOAT_EQ(bridge.gyroInput, 0.0f);
 
     // Steering wheel: turned a quarter of its lock to the right.
@@ -109,16 +123,17 @@ TEST_F(VelkMobileButtonsTest, EachSchemeSteersAndLaysOutItsControls) {
     EXPECT_TRUE(shown(bridge.steeringWheel.get()));
     EXPECT_FALSE(shown(bridge.leftButton.get()));
     bridge.steeringWheel->maximumAngle = 360.0f;
-    bridge.steeringWheel->press({100, 0});
-    bridge.steeringWheel->drag({0, -100}); // a quarter turn clockwise
+    touch({260, 160}); // on the wheel's right edge...
+    frames(1);
+    touch({160, 60}); // ...and a quarter turn clockwise round to its bottom
     frames(1);
     EXPECT_FLOAT_EQ(hub.Horizontal, 0.25f);
 }
 
 TEST_F(VelkMobileButtonsTest, BrakeStaysWhereItIsWhileTheLeftButtonIsShown) {
-    bridge.brakeButton->transform().setPosition({300, 300, 0});
+    bridge.brakeButton->gameObject().getComponent<RectTransform>()->anchoredPosition = {300, 300};
     frames(1);
-    EXPECT_EQ(brakeAt(), glm::vec3(300, 300, 0));
+    EXPECT_EQ(brakeAt(), glm::vec2(300, 300));
 }
 
 TEST_F(VelkMobileButtonsTest, TheSwitchesAreExclusiveAndAnUnknownSchemeChangesNothing) {
