@@ -54,14 +54,19 @@ void solveLimb(const LimbChain& limb, glm::vec3 goal, float weight, glm::vec3 be
     if (glm::dot(pole, pole) < kTiny) return;
     pole = glm::normalize(pole);
 
-    // Where the middle joint goes (law of cosines at the upper joint), then point each bone.
+    // Where the middle joint goes (law of cosines at the upper joint), then point each bone. Both
+    // turns are rigid rotations, so the joints' new places follow without walking the hierarchy.
     const float cosUpper = std::clamp((upperLength * upperLength + reach * reach - lowerLength * lowerLength) /
                                           (2.0f * upperLength * reach),
                                       -1.0f, 1.0f);
     const glm::vec3 middleGoal = a + upperLength * (cosUpper * toGoal + std::sqrt(1.0f - cosUpper * cosUpper) * pole);
-    turn(*limb.upper, rotationBetween(b - a, middleGoal - a));
-    const glm::vec3 middleNow = limb.middle->position();
-    turn(*limb.middle, rotationBetween(limb.end->position() - middleNow, a + reach * toGoal - middleNow));
+    const glm::quat upperTurn = rotationBetween(b - a, middleGoal - a);
+    const glm::quat middleRotation = limb.middle->rotation();
+    limb.upper->setRotation(upperTurn * limb.upper->rotation());
+    const glm::vec3 middleNow = a + upperTurn * (b - a);
+    const glm::vec3 endNow = a + upperTurn * (c - a);
+    const glm::quat middleTurn = rotationBetween(endNow - middleNow, a + reach * toGoal - middleNow);
+    limb.middle->setRotation(middleTurn * upperTurn * middleRotation);
 }
 
 void lookAt(Transform& bone, glm::vec3 target, float weight, float maxDegrees) {
