@@ -131,7 +131,7 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
     mounts.leftPedal = &leftPedal.transform();
     mounts.rightPedal = &rightPedal.transform();
     mounts.aiHub = isAi ? root.getComponent<controlHub>() : nullptr;
-    rigRider(rider, mounts);
+    crank.linkToRider = &rigRider(rider, mounts); // an AI crank keeps this rider; the player's looks it up
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 // the animator with the rider's controller, biker_logic_mecanim holding the grips and pedals the
 // bicycle provides, the joint it takes its pitch and yaw from, and the rag doll it turns into
 // when the bicycle crashes.
+#include "bicycle/biker_logic_mecanim.h"
 #include "bicycle/controlHub.h"
 
 namespace vd {
 
 class GameObject;
 class Transform;
-class biker_logic_mecanim;
 
 struct RiderMounts {
     GameObject* bike = nullptr;       // the bicycle ("rigid_bike" for a ridable one)
