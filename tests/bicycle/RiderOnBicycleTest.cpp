@@ -4,6 +4,7 @@
 #include "bicycle/RiderRagdoll.h"
 #include "bicycle/RiderSkeleton.h"
 #include "bicycle/bicycle_code.h"
+#include "bicycle/pedalControls.h"
 #include "bicycle/biker_logic_mecanim.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PrimitiveColliders.h"
@@ -81,6 +82,21 @@ TEST_F(RiderOnBicycleTest, ACrashThrowsTheRiderClearAndTheRestartBringsHimBack) 
     EXPECT_FALSE(code.crashed);
     EXPECT_FALSE(rider->ragdollLaunched);
     EXPECT_TRUE(rider->transform().find(RiderBones::Hips)->gameObject().activeSelf());
+}
+
+TEST_F(RiderOnBicycleTest, AnAiRiderFollowsItsOwnBicyclesHub) {
+    GameObject& ai = instantiate(bicycleTemplate(aiBicycles().front(), true), {5, 0.4f, 0}, glm::quat(1, 0, 0, 0));
+    auto* aiRider = ai.transform().find(BicycleParts::Rider)->gameObject().getComponent<biker_logic_mecanim>();
+    auto* aiHub = ai.getComponent<controlHub>();
+    frames(2, 0.02f);
+    ASSERT_TRUE(aiRider->Ai);
+    EXPECT_EQ(aiRider->outsideControls.get(), aiHub);
+    EXPECT_EQ(ai.transform().find(BicycleParts::Pedals)->gameObject().getComponent<pedalControls>()->linkToRider.get(), aiRider)
+        << "its stunts play on its own rider";
+    aiHub->Horizontal = 1.0f;
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(aiRider->bikerLeanAngle, 1.0f);
+    EXPECT_FLOAT_EQ(rider->bikerLeanAngle, 0.0f) << "the player's rider is not steered by the AI";
 }
 
 } // namespace
