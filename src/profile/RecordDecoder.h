@@ -89,11 +89,13 @@ private:
     }
 
     // A primitive member's value as raw bits; null (from a stream without member types) reads as zero.
-    std::int64_t primitive(const Value& v, nrbf::PrimitiveType expected, std::string_view name) const {
-        if (v.kind == Value::Kind::Null) return 0;
-        if (v.primitive != expected)
-            fail(v.offset, "member " + std::string(name) + " holds " + describe(v) + ", not a " + nrbf::nameOf(expected));
-        return v.bits;
+    static std::int64_t primitive(const Value& v, nrbf::PrimitiveType expected, std::string_view name) {
+        if (v.primitive == expected) return v.bits;
+        if (v.kind != Value::Kind::Null) wrongType(v, expected, name);
+        return 0;
+    }
+    [[noreturn, gnu::noinline]] static void wrongType(const Value& v, nrbf::PrimitiveType expected, std::string_view name) {
+        fail(v.offset, "member " + std::string(name) + " holds " + describe(v) + ", not a " + nrbf::nameOf(expected));
     }
     static std::string describe(const Value& v) {
         return v.primitive != nrbf::PrimitiveType::None ? std::string("a ") + nrbf::nameOf(v.primitive) : "an object";

@@ -8,7 +8,6 @@
 #include "profile/nrbf/NrbfWriter.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -22,7 +21,7 @@ public:
     template <typename Root> static std::string encode(const Root& root) {
         RecordEncoder encoder;
         encoder.run(root);
-        return std::move(encoder.out_);
+        return encoder.w_.finish();
     }
 
 private:
@@ -47,12 +46,27 @@ private:
             members.push_back(nrbf::MemberType::primitiveOf(name, type));
         }
     };
-    template <typename Record> static std::span<const nrbf::MemberType> layoutOf() {
-        static const std::vector<nrbf::MemberType> layout = [] {
+    // A record class's layout bytes, built once.
+    template <typename Record> static const std::string& layoutOf() {
+        static const std::string layout = [] {
             LayoutCollector collector;
             const Record sample{};
             Record::describe(collector, sample);
-            return collector.members;
+            return nrbf::StreamWriter::layout(Record::kClassName, collector.members, kLibraryId);
+        }();
+        return layout;
+    }
+    // The generic list's layout: its backing array, size and modification count.
+    template <typename T> static const std::string& listLayoutOf() {
+        static const std::string layout = [] {
+            using nrbf::MemberType;
+            const MemberType items = [] {
+                if constexpr (std::is_same_v<T, std::int32_t>) return MemberType::primitiveArray("_items", nrbf::PrimitiveType::Int32);
+                else return MemberType::classOf("_items", arrayClassName<T>(), kLibraryId);
+            }();
+            const MemberType members[] = {items, MemberType::primitiveOf("_size", nrbf::PrimitiveType::Int32),
+                                          MemberType::primitiveOf("_version", nrbf::PrimitiveType::Int32)};
+            return nrbf::StreamWriter::layout(listClassName<T>(), members, 0);
         }();
         return layout;
     }
@@ -71,12 +85,11 @@ private:
     };
 
     template <typename Root> void run(const Root& root) {
-        out_.reserve(4096);
-        const std::int32_t rootId = nextId_++;
-        libraryId_ = nextId_++;
-        w_.header(rootId);
-        w_.library(libraryId_, kGameLibrary);
-        writeRecord<Root>(*this, &root, rootId);
+        queue_.reserve(64);
+        layoutsWritten_.reserve(8);
+        w_.header(kRootId);
+        w_.library(kLibraryId, kGameLibrary);
+        writeRecord<Root>(*this, &root, kRootId);
         for (std::size_t i = 0; i < queue_.size(); ++i) {
             const Pending next = queue_[i];
             next.write(*this, next.object, next.id);
@@ -91,30 +104,22 @@ private:
     }
 
     // Writes the class record header: the layout with the class's first instance, else its id.
-    void classHeader(std::int32_t id, std::string_view className, std::span<const nrbf::MemberType> layout,
-                     std::int32_t libraryId) {
+    void classHeader(std::int32_t id, std::string_view className, const std::string& layout, bool systemClass) {
         for (const auto& [name, metadataId] : layoutsWritten_)
             if (name == className) return w_.classWithId(id, metadataId);
-        w_.classWithMembersAndTypes(id, className, layout, libraryId);
+        w_.classWithMembersAndTypes(id, layout, systemClass);
         layoutsWritten_.emplace_back(className, id);
     }
 
     template <typename Record> static void writeRecord(RecordEncoder& e, const void* object, std::int32_t id) {
-        e.classHeader(id, Record::kClassName, layoutOf<Record>(), e.libraryId_);
+        e.classHeader(id, Record::kClassName, layoutOf<Record>(), false);
         ValueWriter values{e};
         Record::describe(values, *static_cast<const Record*>(object));
     }
 
     template <typename T> static void writeList(RecordEncoder& e, const void* object, std::int32_t id) {
         const auto& list = *static_cast<const ProfileList<T>*>(object);
-        using nrbf::MemberType;
-        const MemberType items = [&] {
-            if constexpr (std::is_same_v<T, std::int32_t>) return MemberType::primitiveArray("_items", nrbf::PrimitiveType::Int32);
-            else return MemberType::classOf("_items", arrayClassName<T>(), e.libraryId_);
-        }();
-        const MemberType layout[] = {items, MemberType::primitiveOf("_size", nrbf::PrimitiveType::Int32),
-                                     MemberType::primitiveOf("_version", nrbf::PrimitiveType::Int32)};
-        e.classHeader(id, listClassName<T>(), layout, 0);
+        e.classHeader(id, listClassName<T>(), listLayoutOf<T>(), true);
         e.refer(&list, &RecordEncoder::writeArray<T>);
         e.w_.i32(static_cast<std::int32_t>(list.size()));
         e.w_.i32(list.version());
@@ -125,7 +130,7 @@ private:
         if constexpr (std::is_same_v<T, std::int32_t>) {
             e.w_.int32Array(id, list.items(), list.capacity());
         } else {
-            e.w_.classArray(id, list.capacity(), T::kClassName, e.libraryId_);
+            e.w_.classArray(id, list.capacity(), T::kClassName, kLibraryId);
             for (const T& item : list) e.refer(&item, &RecordEncoder::writeRecord<T>);
             e.w_.nulls(list.capacity() - static_cast<std::int32_t>(list.size()));
         }
@@ -139,10 +144,12 @@ private:
         w_.string(nextId_++, value.str());
     }
 
-    std::string out_;
-    nrbf::StreamWriter w_{out_};
-    std::int32_t nextId_ = 1;
-    std::int32_t libraryId_ = 0;
+    // Ids in the order first met: the root, then the game library, then everything else.
+    static constexpr std::int32_t kRootId = 1;
+    static constexpr std::int32_t kLibraryId = 2;
+
+    nrbf::StreamWriter w_;
+    std::int32_t nextId_ = kLibraryId + 1;
     std::vector<Pending> queue_;
     std::vector<std::pair<std::string_view, std::int32_t>> layoutsWritten_;
     std::unordered_map<const void*, std::int32_t> stringIds_;

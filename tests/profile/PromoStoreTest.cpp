@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -29,11 +31,16 @@ protected:
         Application::setUrlOpener(opener);
         return dir.file("opened");
     }
-    static std::string waitForPages(const std::string& file, std::size_t lines) {
-        std::string text;
-        for (int i = 0; i < 300; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-            if (text = readFile(file); static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= lines) break;
-        return text;
+    // The pages opened so far, once there are `count` of them; each opener runs on its own, so
+    // they may finish in any order.
+    static std::multiset<std::string> waitForPages(const std::string& file, std::size_t count) {
+        std::multiset<std::string> pages;
+        for (int i = 0; i < 300 && pages.size() < count; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+            pages.clear();
+            std::istringstream lines(readFile(file));
+            for (std::string line; std::getline(lines, line);) pages.insert(line);
+        }
+        return pages;
     }
 
     // The button: an image with an icon per promotion.
@@ -110,11 +117,11 @@ TEST_F(PromoStoreTest, FollowingOpensThePageSavesTheMarkAndShowsAnother) {
     EXPECT_EQ(icon(promo), "icon" + std::to_string(promo.promo->Id));
 
     std::vector<int> followed;
-    std::string pages;
+    std::multiset<std::string> pages;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(promo.promo);
         followed.push_back(promo.promo->Id);
-        pages += promo.promo->gameLink.str() + "\n";
+        pages.insert(promo.promo->gameLink.str());
         promo.PromoteGame();
         if (promo.promo) {
             EXPECT_EQ(std::count(followed.begin(), followed.end(), promo.promo->Id), 0);

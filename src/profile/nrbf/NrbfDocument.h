@@ -12,7 +12,7 @@
 
 namespace vd::nrbf {
 
-// A member value, or an element (run) of an object array.
+// A member value, or an element (run) of an object array. 16 bytes: documents hold many.
 struct Value {
     enum class Kind : std::uint8_t {
         Null,
@@ -22,14 +22,13 @@ struct Value {
         Unsigned,  // bits is the value
         Single,    // bits holds the IEEE bits
         Double,    // bits holds the IEEE bits
-        Text,      // Char and Decimal values
+        Text,      // Char and Decimal values: bits holds where the text stands (Document::textOf)
         Reference, // bits is the object id
     };
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::None;
     std::uint32_t offset = 0; // where the value starts in the stream
     std::int64_t bits = 0;
-    std::string_view text;
 
     std::int32_t objectId() const { return static_cast<std::int32_t>(bits); }
     float single() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
@@ -39,7 +38,6 @@ struct MemberInfo {
     std::string_view name;
     BinaryType type = BinaryType::Object; // Object when the class record carries no types
     PrimitiveType primitive = PrimitiveType::None; // for Primitive and PrimitiveArray members
-    std::string_view typeName;                     // for SystemClass and Class members
 };
 
 struct ClassLayout {
@@ -61,7 +59,6 @@ struct Object {
     std::int64_t length = 0;       // arrays: number of elements
     PrimitiveType primitive = PrimitiveType::None; // PrimitiveArray element type
     std::string_view data;         // PrimitiveArray raw little-endian values; String text
-    std::string_view elementType;  // ObjectArray of a class: the element class name
 };
 
 class Document {
@@ -70,9 +67,12 @@ public:
     static constexpr std::int64_t kMaxArrayLength = 1 << 20;
     static constexpr int kMaxNesting = 64;
     static constexpr std::size_t kMaxStreamBytes = 16u << 20;
+    static constexpr std::size_t kKeepMemoryBelow = 256u << 10;
 
     // Reads a whole stream; throws FormatError naming the byte offset of the first fault.
     static Document parse(std::string_view bytes);
+    // The same into this document, whose memory is used again (a store reads many files).
+    void read(std::string_view bytes);
 
     const Object& root() const { return objects_[rootIndex_]; }
     const Object* find(std::int32_t id) const;
@@ -82,6 +82,9 @@ public:
         return {values_.data() + object.firstValue, object.valueCount};
     }
     std::string_view libraryName(std::int32_t libraryId) const;
+    std::string_view textOf(const Value& v) const {
+        return source_.substr(static_cast<std::size_t>(v.bits >> 32), static_cast<std::uint32_t>(v.bits));
+    }
     std::size_t objectCount() const { return objects_.size(); }
     std::size_t indexOf(const Object& object) const { return static_cast<std::size_t>(&object - objects_.data()); }
 
@@ -94,16 +97,19 @@ private:
         // False when the id is taken already.
         bool insert(std::int32_t id, std::uint32_t index);
         std::uint32_t find(std::int32_t id) const;
+        void clear();
 
     private:
         struct Slot {
             std::int32_t id = 0;
             std::uint32_t index = kNone;
+            std::uint32_t round = 0; // in use while it equals the table's round
         };
         std::size_t slotOf(std::int32_t id) const;
         void grow();
         std::vector<Slot> slots_;
         std::size_t used_ = 0;
+        std::uint32_t round_ = 1;
     };
 
     IdIndex objectIds_;
@@ -113,7 +119,9 @@ private:
     std::vector<MemberInfo> members_;
     std::vector<Value> values_;
     std::vector<std::pair<std::int32_t, std::string_view>> libraries_;
+    std::vector<Value> scratch_; // array elements while they are read
     std::uint32_t rootIndex_ = 0;
+    std::string_view source_;
 };
 
 } // namespace vd::nrbf

@@ -63,7 +63,7 @@ private:
         case Value::Kind::Unsigned: return static_cast<std::uint64_t>(v.bits);
         case Value::Kind::Single: return singleToJson(v.single());
         case Value::Kind::Double: return doubleToJson(static_cast<std::uint64_t>(v.bits));
-        case Value::Kind::Text: return text(v.text);
+        case Value::Kind::Text: return text(doc_.textOf(v));
         case Value::Kind::Reference: return object(*doc_.find(v.objectId()));
         }
         return nullptr;

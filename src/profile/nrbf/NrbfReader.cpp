@@ -3,6 +3,7 @@
 #include "profile/nrbf/FormatError.h"
 #include "profile/nrbf/NrbfDocument.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -39,28 +40,37 @@ std::size_t Document::IdIndex::slotOf(std::int32_t id) const {
 
 void Document::IdIndex::grow() {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 32 : old.size() * 2, Slot{});
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     for (const Slot& s : old)
-        if (s.index != kNone) {
+        if (s.round == round_) {
             std::size_t i = slotOf(s.id);
-            while (slots_[i].index != kNone) i = (i + 1) & (slots_.size() - 1);
+            while (slots_[i].round == round_) i = (i + 1) & (slots_.size() - 1);
             slots_[i] = s;
         }
+}
+
+void Document::IdIndex::clear() {
+    // Slots of earlier rounds count as free: clearing is one increment, not a pass over the table.
+    if (++round_ == 0) {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        round_ = 1;
+    }
+    used_ = 0;
 }
 
 bool Document::IdIndex::insert(std::int32_t id, std::uint32_t index) {
     if ((used_ + 1) * 2 > slots_.size()) grow();
     std::size_t i = slotOf(id);
-    for (; slots_[i].index != kNone; i = (i + 1) & (slots_.size() - 1))
+    for (; slots_[i].round == round_; i = (i + 1) & (slots_.size() - 1))
         if (slots_[i].id == id) return false;
-    slots_[i] = {id, index};
+    slots_[i] = {id, index, round_};
     ++used_;
     return true;
 }
 
 std::uint32_t Document::IdIndex::find(std::int32_t id) const {
     if (slots_.empty()) return kNone;
-    for (std::size_t i = slotOf(id); slots_[i].index != kNone; i = (i + 1) & (slots_.size() - 1))
+    for (std::size_t i = slotOf(id); slots_[i].round == round_; i = (i + 1) & (slots_.size() - 1))
         if (slots_[i].id == id) return slots_[i].index;
     return kNone;
 }
@@ -82,13 +92,14 @@ std::string_view Document::libraryName(std::int32_t libraryId) const {
 
 class Parser {
 public:
-    explicit Parser(std::string_view in) : in_(in) {}
+    Parser(Document& doc, std::string_view in) : doc_(doc), scratch_(doc.scratch_), in_(in) {}
 
-    Document run() {
+    void run() {
         if (in_.size() > Document::kMaxStreamBytes)
             fail(0, "the stream is " + std::to_string(in_.size()) + " bytes, more than a save file can be");
         if (in_.empty() || static_cast<RecordType>(in_[0]) != RecordType::SerializedStreamHeader)
             fail(0, "not a serialization stream: it does not begin with a header record");
+        doc_.source_ = in_;
         pos_ = 1;
         const std::int32_t rootId = i32();
         i32(); // header id
@@ -110,7 +121,6 @@ public:
         const std::uint32_t root = doc_.objectIds_.find(rootId);
         if (root == Document::IdIndex::kNone) fail(1, "the root object " + std::to_string(rootId) + " is missing");
         doc_.rootIndex_ = root;
-        return std::move(doc_);
     }
 
 private:
@@ -122,15 +132,15 @@ private:
     void need(std::size_t bytes) const {
         if (left() < bytes) fail(pos_, "the stream ends in the middle of a record");
     }
-    std::uint64_t little(int bytes) {
-        need(static_cast<std::size_t>(bytes));
+    template <std::size_t Bytes> std::uint64_t little() {
+        need(Bytes);
         std::uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i) value |= std::uint64_t{static_cast<unsigned char>(in_[pos_ + i])} << (8 * i);
-        pos_ += static_cast<std::size_t>(bytes);
+        std::memcpy(&value, in_.data() + pos_, Bytes); // little-endian host
+        pos_ += Bytes;
         return value;
     }
-    std::uint8_t u8() { return static_cast<std::uint8_t>(little(1)); }
-    std::int32_t i32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(little(4))); }
+    std::uint8_t u8() { return static_cast<std::uint8_t>(little<1>()); }
+    std::int32_t i32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(little<4>())); }
     // A count that must be non-negative and, when each item takes at least a byte, fit in what is left.
     std::int32_t count(const char* what, bool itemsTakeBytes) {
         const std::size_t at = pos_;
@@ -144,14 +154,18 @@ private:
     std::string_view text() {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
-        for (int shift = 0;; shift += 7) {
-            const std::uint8_t b = u8();
-            if (shift == 28 && b > 0x07) fail(at, "a string length is malformed");
-            length |= std::uint32_t{b & 0x7Fu} << shift;
-            if (!(b & 0x80)) break;
+        if (left() > 0 && static_cast<unsigned char>(in_[pos_]) < 0x80) {
+            length = static_cast<unsigned char>(in_[pos_++]); // the usual one-byte length
+        } else {
+            for (int shift = 0;; shift += 7) {
+                const std::uint8_t b = u8();
+                if (shift == 28 && b > 0x07) fail(at, "a string length is malformed");
+                length |= std::uint32_t{b & 0x7Fu} << shift;
+                if (!(b & 0x80)) break;
+            }
         }
         if (length > left()) fail(at, "a string of " + std::to_string(length) + " bytes runs past the end");
-        const std::string_view s = in_.substr(pos_, length);
+        const std::string_view s(in_.data() + pos_, length);
         pos_ += length;
         return s;
     }
@@ -199,13 +213,14 @@ private:
     // Starts an object: registers its id so that later records can refer to it.
     std::uint32_t newObject(Object::Kind kind, std::size_t at) {
         const std::size_t idAt = pos_;
-        Object object;
+        const std::int32_t id = i32();
+        const auto index = static_cast<std::uint32_t>(doc_.objects_.size());
+        if (!doc_.objectIds_.insert(id, index)) fail(idAt, "object id " + std::to_string(id) + " is used twice");
+        // Filled in place: a temporary copied in costs more than the rest of the record.
+        Object& object = doc_.objects_.emplace_back();
         object.kind = kind;
         object.offset = static_cast<std::uint32_t>(at);
-        object.id = i32();
-        const auto index = static_cast<std::uint32_t>(doc_.objects_.size());
-        if (!doc_.objectIds_.insert(object.id, index)) fail(idAt, "object id " + std::to_string(object.id) + " is used twice");
-        doc_.objects_.push_back(object);
+        object.id = id;
         return index;
     }
 
@@ -255,11 +270,14 @@ private:
         const std::int32_t memberCount = count("the member count", true);
         layout.firstMember = static_cast<std::uint32_t>(doc_.members_.size());
         layout.memberCount = static_cast<std::uint32_t>(memberCount);
-        for (std::int32_t i = 0; i < memberCount; ++i) doc_.members_.push_back(MemberInfo{text(), BinaryType::Object, {}, {}});
+        for (std::int32_t i = 0; i < memberCount; ++i) {
+            const std::string_view name = text();
+            doc_.members_.emplace_back().name = name;
+        }
         if (withTypes) memberTypes(layout);
         if (inLibrary) layout.libraryId = knownLibrary();
         doc_.objects_[index].layout = static_cast<std::uint32_t>(doc_.layouts_.size());
-        doc_.layouts_.push_back(layout);
+        doc_.layouts_.emplace_back() = layout;
         classValues(index);
         return index;
     }
@@ -267,7 +285,7 @@ private:
     void memberTypes(const ClassLayout& layout) {
         MemberInfo* members = doc_.members_.data() + layout.firstMember;
         for (std::uint32_t i = 0; i < layout.memberCount; ++i) members[i].type = binaryType();
-        for (std::uint32_t i = 0; i < layout.memberCount; ++i) typeDetail(members[i].type, members[i].primitive, members[i].typeName);
+        for (std::uint32_t i = 0; i < layout.memberCount; ++i) members[i].primitive = typeDetail(members[i].type);
     }
     BinaryType binaryType() {
         const std::size_t at = pos_;
@@ -276,17 +294,20 @@ private:
             fail(at, "member type " + std::to_string(type) + " is unknown");
         return static_cast<BinaryType>(type);
     }
-    void typeDetail(BinaryType type, PrimitiveType& primitive, std::string_view& typeName) {
+    // The extra type information a member type carries: a primitive type for primitives, else
+    // class names, which a reader that binds by member name does not need.
+    PrimitiveType typeDetail(BinaryType type) {
         switch (type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: primitive = primitiveType(); break;
-        case BinaryType::SystemClass: typeName = text(); break;
+        case BinaryType::PrimitiveArray: return primitiveType();
+        case BinaryType::SystemClass: text(); break;
         case BinaryType::Class:
-            typeName = text();
-            i32(); // the class's library; only the name matters to a reader
+            text();
+            i32(); // the class's library
             break;
         default: break;
         }
+        return PrimitiveType::None;
     }
 
     std::uint32_t classWithId(std::size_t at) {
@@ -302,17 +323,26 @@ private:
         return index;
     }
 
+    // The member values take their slots first; a nested record's values follow them.
     void classValues(std::uint32_t index) {
         const ClassLayout layout = doc_.layouts_[doc_.objects_[index].layout];
-        const std::size_t mark = scratch_.size();
+        const auto first = static_cast<std::uint32_t>(doc_.values_.size());
+        doc_.values_.resize(first + layout.memberCount);
+        doc_.objects_[index].firstValue = first;
+        doc_.objects_[index].valueCount = layout.memberCount;
         for (std::uint32_t i = 0; i < layout.memberCount; ++i) {
-            const MemberInfo member = doc_.members_[layout.firstMember + i];
-            scratch_.push_back(member.type == BinaryType::Primitive ? primitive(member.primitive) : recordValue(Position::Member));
+            // By index each time: a nested record may add members and values and move the vectors.
+            const MemberInfo& member = doc_.members_[layout.firstMember + i];
+            if (member.type == BinaryType::Primitive) {
+                primitive(member.primitive, doc_.values_[first + i]);
+            } else {
+                const Value value = recordValue(Position::Member);
+                doc_.values_[first + i] = value;
+            }
         }
-        keepValues(index, mark);
     }
 
-    // Moves the values collected since `mark` into the document as the object's own.
+    // Moves the elements collected since `mark` into the document as the array's own.
     void keepValues(std::uint32_t index, std::size_t mark) {
         Object& object = doc_.objects_[index];
         object.firstValue = static_cast<std::uint32_t>(doc_.values_.size());
@@ -341,14 +371,11 @@ private:
             shape == BinaryArrayType::RectangularOffset)
             for (std::int32_t i = 0; i < rank; ++i) i32(); // lower bounds
         const BinaryType elementType = binaryType();
-        PrimitiveType primitive = PrimitiveType::None;
-        std::string_view typeName;
-        typeDetail(elementType, primitive, typeName);
+        const PrimitiveType primitive = typeDetail(elementType);
         if (elementType == BinaryType::Primitive) {
             doc_.objects_[index].kind = Object::Kind::PrimitiveArray;
             primitiveElements(index, primitive, length);
         } else {
-            doc_.objects_[index].elementType = typeName;
             objectElements(index, length);
         }
         return index;
@@ -360,14 +387,14 @@ private:
         if (const int size = fixedSize(type)) {
             const auto bytes = static_cast<std::size_t>(length) * static_cast<std::size_t>(size);
             need(bytes);
-            doc_.objects_[index].data = in_.substr(pos_, bytes);
+            doc_.objects_[index].data = std::string_view(in_.data() + pos_, bytes);
             pos_ += bytes;
             return;
         }
         // Characters and decimals have no fixed size: they are read one by one.
         doc_.objects_[index].kind = Object::Kind::ObjectArray;
         const std::size_t mark = scratch_.size();
-        for (std::int64_t i = 0; i < length; ++i) scratch_.push_back(primitive(type));
+        for (std::int64_t i = 0; i < length; ++i) primitive(type, scratch_.emplace_back());
         keepValues(index, mark);
     }
 
@@ -384,52 +411,61 @@ private:
         keepValues(index, mark);
     }
 
-    Value primitive(PrimitiveType type) {
-        Value v;
+    // Reads a primitive into `v` in place: values are built where they are kept. The three types
+    // of the game's records come first.
+    void primitive(PrimitiveType type, Value& v) {
         v.offset = static_cast<std::uint32_t>(pos_);
         v.primitive = type;
         switch (type) {
-        case PrimitiveType::Boolean:
-            v.kind = Value::Kind::Boolean;
-            v.bits = u8() != 0;
-            break;
-        case PrimitiveType::Byte:
-        case PrimitiveType::UInt16:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::UInt64:
-            v.kind = Value::Kind::Unsigned;
-            v.bits = static_cast<std::int64_t>(little(fixedSize(type)));
-            break;
-        case PrimitiveType::SByte: v = signedValue(v, static_cast<std::int8_t>(little(1))); break;
-        case PrimitiveType::Int16: v = signedValue(v, static_cast<std::int16_t>(little(2))); break;
-        case PrimitiveType::Int32: v = signedValue(v, static_cast<std::int32_t>(little(4))); break;
-        case PrimitiveType::Int64:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: v = signedValue(v, static_cast<std::int64_t>(little(8))); break;
+        case PrimitiveType::Int32:
+            v.kind = Value::Kind::Integer;
+            v.bits = static_cast<std::int32_t>(little<4>());
+            return;
         case PrimitiveType::Single:
             v.kind = Value::Kind::Single;
-            v.bits = static_cast<std::int64_t>(little(4));
-            break;
+            v.bits = static_cast<std::int64_t>(little<4>());
+            return;
+        case PrimitiveType::Boolean:
+            v.kind = Value::Kind::Boolean;
+            v.bits = little<1>() != 0;
+            return;
+        default: otherPrimitive(type, v);
+        }
+    }
+    void otherPrimitive(PrimitiveType type, Value& v) {
+        v.kind = Value::Kind::Integer;
+        switch (type) {
+        case PrimitiveType::SByte: v.bits = static_cast<std::int8_t>(little<1>()); return;
+        case PrimitiveType::Int16: v.bits = static_cast<std::int16_t>(little<2>()); return;
+        case PrimitiveType::Int64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: v.bits = static_cast<std::int64_t>(little<8>()); return;
         case PrimitiveType::Double:
             v.kind = Value::Kind::Double;
-            v.bits = static_cast<std::int64_t>(little(8));
-            break;
+            v.bits = static_cast<std::int64_t>(little<8>());
+            return;
         case PrimitiveType::Char:
             v.kind = Value::Kind::Text;
-            v.text = utf8Char();
-            break;
+            v.bits = where(utf8Char());
+            return;
         case PrimitiveType::Decimal:
             v.kind = Value::Kind::Text;
-            v.text = text();
-            break;
+            v.bits = where(text());
+            return;
+        default: break;
+        }
+        v.kind = Value::Kind::Unsigned;
+        switch (type) {
+        case PrimitiveType::Byte: v.bits = static_cast<std::int64_t>(little<1>()); return;
+        case PrimitiveType::UInt16: v.bits = static_cast<std::int64_t>(little<2>()); return;
+        case PrimitiveType::UInt32: v.bits = static_cast<std::int64_t>(little<4>()); return;
+        case PrimitiveType::UInt64: v.bits = static_cast<std::int64_t>(little<8>()); return;
         default: fail(pos_, std::string("a ") + nameOf(type) + " is not a primitive value");
         }
-        return v;
     }
-    static Value signedValue(Value v, std::int64_t value) {
-        v.kind = Value::Kind::Integer;
-        v.bits = value;
-        return v;
+    // A text's position in the stream, as a Text value keeps it.
+    std::int64_t where(std::string_view text) const {
+        return static_cast<std::int64_t>(text.data() - in_.data()) << 32 | static_cast<std::int64_t>(text.size());
     }
     // One character as UTF-8: one to three bytes, by the first byte's high bits.
     std::string_view utf8Char() {
@@ -442,7 +478,7 @@ private:
         for (std::size_t i = 1; i < bytes; ++i)
             if ((static_cast<unsigned char>(in_[pos_ + i]) & 0xC0) != 0x80) fail(at, "a character is not valid UTF-8");
         pos_ += bytes;
-        return in_.substr(at, bytes);
+        return std::string_view(in_.data() + at, bytes);
     }
 
     // A value that is a record of its own: null, a reference, a boxed primitive or a nested object.
@@ -473,8 +509,9 @@ private:
             v.bits = i32();
             return v;
         case RecordType::MemberPrimitiveTyped: {
-            const Value value = primitive(primitiveType());
-            return Value{value.kind, value.primitive, v.offset, value.bits, value.text};
+            primitive(primitiveType(), v);
+            v.offset = static_cast<std::uint32_t>(at);
+            return v;
         }
         default:
             if (!isObjectRecord(type)) fail(at, "record " + std::to_string(static_cast<int>(type)) + " cannot be a value");
@@ -490,13 +527,35 @@ private:
                 fail(v.offset, "a reference to object " + std::to_string(v.objectId()) + ", which the stream does not hold");
     }
 
+    Document& doc_;
+    std::vector<Value>& scratch_;
     std::string_view in_;
     std::size_t pos_ = 0;
     int depth_ = 0;
-    Document doc_;
-    std::vector<Value> scratch_;
 };
 
-Document Document::parse(std::string_view bytes) { return Parser(bytes).run(); }
+void Document::read(std::string_view bytes) {
+    // Memory is kept for the next stream, unless the last one was far larger than a save file.
+    if (source_.size() > kKeepMemoryBelow) *this = Document{};
+    objectIds_.clear();
+    libraryIds_.clear();
+    objects_.clear();
+    layouts_.clear();
+    members_.clear();
+    values_.clear();
+    libraries_.clear();
+    scratch_.clear();
+    // Room for what a stream of this size usually holds, so that the vectors rarely grow.
+    objects_.reserve(bytes.size() / 64 + 4);
+    members_.reserve(bytes.size() / 24 + 8);
+    values_.reserve(bytes.size() / 8 + 8);
+    Parser(*this, bytes).run();
+}
+
+Document Document::parse(std::string_view bytes) {
+    Document document;
+    document.read(bytes);
+    return document;
+}
 
 } // namespace vd::nrbf

@@ -1,6 +1,16 @@
 #include "profile/nrbf/NrbfWriter.h"
 
+#include <algorithm>
+
 namespace vd::nrbf {
+
+void StreamWriter::grow(std::size_t count) {
+    const std::size_t capacity = std::max(2 * capacity_, used_ + count);
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    std::memcpy(bigger.get(), buffer_.get(), used_);
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
+}
 
 void StreamWriter::text(std::string_view value) {
     auto length = static_cast<std::uint32_t>(value.size());
@@ -9,30 +19,29 @@ void StreamWriter::text(std::string_view value) {
         length >>= 7;
     }
     byte(static_cast<std::uint8_t>(length));
-    out_.append(value);
+    put(value.data(), value.size());
 }
 
-void StreamWriter::classWithMembersAndTypes(std::int32_t objectId, std::string_view className,
-                                            std::span<const MemberType> members, std::int32_t libraryId) {
-    record(libraryId ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
-    i32(objectId);
-    text(className);
-    i32(static_cast<std::int32_t>(members.size()));
-    for (const MemberType& m : members) text(m.name);
-    for (const MemberType& m : members) byte(static_cast<std::uint8_t>(m.type));
+std::string StreamWriter::layout(std::string_view className, std::span<const MemberType> members, std::int32_t libraryId) {
+    StreamWriter w(512);
+    w.text(className);
+    w.i32(static_cast<std::int32_t>(members.size()));
+    for (const MemberType& m : members) w.text(m.name);
+    for (const MemberType& m : members) w.byte(static_cast<std::uint8_t>(m.type));
     for (const MemberType& m : members) {
         switch (m.type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: byte(static_cast<std::uint8_t>(m.primitive)); break;
-        case BinaryType::SystemClass: text(m.typeName); break;
+        case BinaryType::PrimitiveArray: w.byte(static_cast<std::uint8_t>(m.primitive)); break;
+        case BinaryType::SystemClass: w.text(m.typeName); break;
         case BinaryType::Class:
-            text(m.typeName);
-            i32(m.libraryId);
+            w.text(m.typeName);
+            w.i32(m.libraryId);
             break;
         default: break;
         }
     }
-    if (libraryId) i32(libraryId);
+    if (libraryId) w.i32(libraryId);
+    return w.finish();
 }
 
 void StreamWriter::nulls(std::int32_t count) {
@@ -65,8 +74,8 @@ void StreamWriter::int32Array(std::int32_t objectId, std::span<const std::int32_
     i32(objectId);
     i32(length);
     byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    for (const std::int32_t v : values) i32(v);
-    out_.append(static_cast<std::size_t>(length - static_cast<std::int32_t>(values.size())) * 4, '\0');
+    put(values.data(), values.size() * sizeof(std::int32_t)); // little-endian host
+    for (auto spare = length - static_cast<std::int32_t>(values.size()); spare > 0; --spare) i32(0);
 }
 
 } // namespace vd::nrbf

@@ -3,7 +3,8 @@
 // Callers decide the order of the records and the object ids.
 #include "profile/nrbf/NrbfFormat.h"
 
-#include <bit>
+#include <cstring>
+#include <memory>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,9 +33,12 @@ struct MemberType {
     }
 };
 
+// Bytes go through a cursor into a buffer that grows by doubling; finish() hands them over.
 class StreamWriter {
 public:
-    explicit StreamWriter(std::string& out) : out_(out) {}
+    explicit StreamWriter(std::size_t expectedBytes = 4096)
+        : buffer_(new char[expectedBytes]), capacity_(expectedBytes) {}
+    std::string finish() const { return std::string(buffer_.get(), used_); }
 
     void header(std::int32_t rootId) {
         record(RecordType::SerializedStreamHeader);
@@ -48,10 +52,15 @@ public:
         i32(libraryId);
         text(name);
     }
-    // A class's first instance carries its layout: names, then member types, then their details.
-    // libraryId 0 writes a system class.
-    void classWithMembersAndTypes(std::int32_t objectId, std::string_view className, std::span<const MemberType> members,
-                                  std::int32_t libraryId);
+    // A class's first instance carries its layout: the class name, the member names, then the
+    // member types and their details, then the library (libraryId 0: a system class, none).
+    // The layout is the same in every stream, so it is built once per class.
+    static std::string layout(std::string_view className, std::span<const MemberType> members, std::int32_t libraryId);
+    void classWithMembersAndTypes(std::int32_t objectId, std::string_view layout, bool systemClass) {
+        record(systemClass ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+        i32(objectId);
+        put(layout.data(), layout.size());
+    }
     void classWithId(std::int32_t objectId, std::int32_t metadataId) {
         record(RecordType::ClassWithId);
         i32(objectId);
@@ -75,21 +84,24 @@ public:
     void messageEnd() { record(RecordType::MessageEnd); }
 
     // Member values written in place.
-    void i32(std::int32_t value) {
-        const auto v = static_cast<std::uint32_t>(value);
-        const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                               static_cast<char>(v >> 24)};
-        out_.append(bytes, 4);
-    }
-    void single(float value) { i32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value))); }
-    void boolean(bool value) { out_.push_back(value ? '\1' : '\0'); }
+    void i32(std::int32_t value) { put(&value, 4); } // little-endian host
+    void single(float value) { put(&value, 4); }
+    void boolean(bool value) { byte(value ? 1 : 0); }
 
 private:
-    void record(RecordType type) { out_.push_back(static_cast<char>(type)); }
-    void byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    void record(RecordType type) { byte(static_cast<std::uint8_t>(type)); }
+    void byte(std::uint8_t value) { put(&value, 1); }
     void text(std::string_view value);
+    [[gnu::always_inline]] void put(const void* bytes, std::size_t count) {
+        if (capacity_ - used_ < count) grow(count);
+        std::memcpy(buffer_.get() + used_, bytes, count);
+        used_ += count;
+    }
+    void grow(std::size_t count);
 
-    std::string& out_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
 };
 
 } // namespace vd::nrbf
