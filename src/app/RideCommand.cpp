@@ -121,6 +121,12 @@ private:
 
 double rounded(double value, double unit = 1000.0) { return std::round(value * unit) / unit; }
 
+// N the wheel carries, 0 in the air.
+double load(const WheelCollider& wheel) {
+    WheelHit hit;
+    return wheel.getGroundHit(hit) ? hit.force : 0.0;
+}
+
 nlohmann::json sample(const bicycle_code& bike, double t) {
     const Transform& body = bike.transform();
     const glm::vec3 angles = body.localEulerAngles();
@@ -143,6 +149,8 @@ nlohmann::json sample(const bicycle_code& bike, double t) {
             {"rear_side_stiffness", rounded(rear.sidewaysFriction.stiffness)},
             {"front_spring", rounded(front.suspensionSpring.spring, 1.0)},
             {"front_compression", rounded(front.compression())},
+            {"front_load", rounded(load(front), 1.0)},
+            {"rear_load", rounded(load(rear), 1.0)},
             {"front_in_air", bike.isFrontWheelInAir},
             {"rear_in_air", !rear.isGrounded()},
             {"reverse", bike.isReverseOn},

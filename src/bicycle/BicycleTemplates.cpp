@@ -18,6 +18,7 @@ constexpr float kG = 9.81f;                  // m/s²
 constexpr float kSaddleHeight = 0.55f;       // m above the body origin
 constexpr glm::vec3 kFrameSize{0.2f, 0.45f, 0.8f};
 constexpr glm::vec3 kRiderSize{0.4f, 0.7f, 0.35f};
+constexpr glm::vec3 kInertiaPerKg{0.18f, 0.10f, 0.085f}; // m²: pitch, yaw, roll
 
 GameObject& part(const char* name, Transform& parent, glm::vec3 at = glm::vec3(0.0f)) {
     GameObject& g = createGameObject(name, &parent);
@@ -57,6 +58,9 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
 
     auto& body = root.addComponent<Rigidbody>();
     body.mass = spec.mass;
+    // Bicycle and rider spread their weight wider than the two collider boxes would say, and
+    // that spread is what keeps a stunt's push from over-turning them.
+    body.setInertiaTensor(spec.mass * kInertiaPerKg);
     box(FrameCollider, t, {0.0f, 0.1f + 0.5f * kFrameSize.y, 0.0f}, kFrameSize, colliderTag);
     box(RiderCollider, t, {0.0f, kSaddleHeight + 0.5f * kRiderSize.y, -0.1f}, kRiderSize, colliderTag);
     part(Frame, t);
@@ -140,20 +144,20 @@ const std::vector<BicycleSpec>& playerBicycles() {
     // From the first bicycle of the garage to the last: lighter, stronger legs, better brakes.
     // A rider's weight this high keeps the stunts' pushes in proportion (a hop of about 0.3 m).
     static const std::vector<BicycleSpec> specs{
-        {"Rookie", 340.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 20.0f, 150.0f, 8.6f, false, rgb(0x2E86DE)},
-        {"Street", 335.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 20.5f, 155.0f, 8.3f, false, rgb(0xE84118)},
-        {"Dirt", 330.0f, 1.05f, 0.31f, 0.22f, 34000.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 21.0f, 160.0f, 8.0f, true, rgb(0x44BD32)},
-        {"Park", 325.0f, 1.00f, 0.29f, 0.18f, 38000.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 21.5f, 170.0f, 7.7f, true, rgb(0xFBC531)},
-        {"Pro", 320.0f, 1.03f, 0.30f, 0.20f, 37000.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 22.0f, 180.0f, 7.4f, true, rgb(0x8C7AE6)},
+        {"Rookie", 340.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 12.5f, 150.0f, 5.0f, false, rgb(0x2E86DE)},
+        {"Street", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 12.8f, 155.0f, 4.9f, false, rgb(0xE84118)},
+        {"Dirt", 330.0f, 1.05f, 0.31f, 0.22f, 57800.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 13.2f, 160.0f, 4.8f, true, rgb(0x44BD32)},
+        {"Park", 325.0f, 1.00f, 0.29f, 0.18f, 64600.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 13.6f, 170.0f, 4.7f, true, rgb(0xFBC531)},
+        {"Pro", 320.0f, 1.03f, 0.30f, 0.20f, 62900.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 14.0f, 180.0f, 4.6f, true, rgb(0x8C7AE6)},
     };
     return specs;
 }
 
 const std::vector<BicycleSpec>& aiBicycles() {
     static const std::vector<BicycleSpec> specs{
-        {"Rival A", 335.0f, 1.02f, 0.30f, 0.20f, 36000.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 20.5f, 155.0f, 8.2f, true, rgb(0xC23616)},
-        {"Rival B", 330.0f, 1.00f, 0.30f, 0.20f, 35000.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 21.0f, 160.0f, 8.0f, false, rgb(0x273C75)},
-        {"Rival C", 325.0f, 1.04f, 0.31f, 0.21f, 37000.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 21.5f, 170.0f, 7.8f, true, rgb(0x353B48)},
+        {"Rival A", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 12.8f, 155.0f, 4.9f, true, rgb(0xC23616)},
+        {"Rival B", 330.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 13.1f, 160.0f, 4.8f, false, rgb(0x273C75)},
+        {"Rival C", 325.0f, 1.04f, 0.31f, 0.21f, 62900.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 13.4f, 170.0f, 4.7f, true, rgb(0x353B48)},
     };
     return specs;
 }

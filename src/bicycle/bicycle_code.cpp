@@ -171,7 +171,14 @@ void bicycle_code::pedal(float V) {
     Transform& com = CoM->transform();
     if (!crashed && V > 0.0f) {
         coll_frontWheel->brakeTorque = 0.0f;
-        coll_rearWheel->motorTorque = isReverseOn ? bikeSpeed * 50.0f - LegsPower * V * 0.5f : LegsPower * V;
+        if (isReverseOn) {
+            // Backwards, fading out near LegsPower × V ÷ 100 km/h. The fade counts reverse speed
+            // only: still rolling forward, it would push the bicycle on instead of stopping it.
+            const bool rollingBack = transform().inverseTransformDirection(m_rigidbody->velocity()).z < 0.0f;
+            coll_rearWheel->motorTorque = (rollingBack ? bikeSpeed * 50.0f : 0.0f) - LegsPower * V * 0.5f;
+        } else {
+            coll_rearWheel->motorTorque = LegsPower * V;
+        }
         meshRearWheelColor = kGreen;
         com.setLocalPosition({com.localPosition().x, normalCoM, tmpMassShift});
         applyCentreOfMass();

@@ -112,6 +112,16 @@ TEST_F(PhysicsTest, RaycastsFollowMasksTriggersAndLineLength) {
     EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 4.0f));
 }
 
+TEST_F(PhysicsTest, RaysMeetALargeFloorExactlyFarFromItsCentre) {
+    ground(0.0f, {4000.0f, 1.0f, 4000.0f});
+    for (glm::vec3 from : {glm::vec3(0, 0.5f, 0), glm::vec3(1500, 0.5f, 1700), glm::vec3(-1900, 0.3f, 160)}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(from, {0, -1, 0}, hit, 1.0f));
+        EXPECT_NEAR(hit.distance, from.y, 1e-5f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-6f);
+    }
+}
+
 TEST_F(PhysicsTest, RaycastCanSkipItsOwnBody) {
     ground();
     Rigidbody& body = ball({0, 2, 0});

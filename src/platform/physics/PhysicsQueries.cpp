@@ -8,39 +8,82 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vd {
 namespace {
 
 constexpr float kLongestRay = 100000.0f; // m; an "infinite" ray stops here
 
-// The nearest hit that passes the layer mask and the trigger choice, skipping one body.
-struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
-    NearestHit(const btVector3& from, const btVector3& to, LayerMask mask, bool hitTriggers, const btCollisionObject* ignore)
-        : ClosestRayResultCallback(from, to), mask(mask), hitTriggers(hitTriggers), ignore(ignore) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const CollisionRecord* record = recordOf(object);
-        if (!record || object == ignore) return false;
-        if (record->kind == CollisionRecord::Kind::Trigger) return hitTriggers && (mask & layerBit(record->layer));
-        // A body's children may sit on other layers than the body: they are checked per hit.
-        return record->kind == CollisionRecord::Kind::Body || (mask & layerBit(record->layer));
+// What the broadphase says the ray may touch.
+struct Candidates : btBroadphaseRayCallback {
+    Candidates(const btVector3& from, const btVector3& to) {
+        const btVector3 direction = (to - from).normalized();
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = direction[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
     }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = colliderOf(result.m_collisionObject, child);
-        if (!c || !(mask & layerBit(c->gameObject().layer()))) return m_closestHitFraction;
-        collider = c;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
     }
+    std::vector<const btCollisionObject*> objects;
+};
 
-    LayerMask mask;
-    bool hitTriggers;
-    const btCollisionObject* ignore;
+struct Nearest {
+    btScalar fraction = 1.0f;
+    btVector3 normal{0, 0, 0};
     Collider* collider = nullptr;
 };
+
+// Exact ray against a box: Bullet's convex sweep strays by millimetres to centimetres on a large
+// floor, and a wheel resting on one would chatter.
+bool rayBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to, btScalar& fraction,
+            btVector3& normal) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btTransform inverse = pose.inverse();
+    const btVector3 a = inverse * from, d = inverse * to - a;
+    btScalar enter = 0.0f, leave = 1.0f, side = 0.0f;
+    int axis = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-12f) {
+            if (std::abs(a[k]) > half[k]) return false;
+            continue;
+        }
+        btScalar t0 = (-half[k] - a[k]) / d[k], t1 = (half[k] - a[k]) / d[k];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0, axis = k, side = d[k] > 0.0f ? -1.0f : 1.0f;
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false; // starts inside: no hit, as with every other shape
+    btVector3 local(0, 0, 0);
+    local[axis] = side;
+    fraction = enter;
+    normal = pose.getBasis() * local;
+    return true;
+}
+
+// The nearest hit on one shape of an object (a child of a compound, or its only shape).
+void rayShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, Collider* collider,
+              const btVector3& from, const btVector3& to, Nearest& nearest) {
+    btScalar fraction;
+    btVector3 normal;
+    if (const auto* box = dynamic_cast<const btBoxShape*>(&shape)) {
+        if (rayBox(*box, pose, from, to, fraction, normal) && fraction < nearest.fraction) nearest = {fraction, normal, collider};
+        return;
+    }
+    btCollisionWorld::ClosestRayResultCallback single(from, to);
+    single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&object), &shape, pose, single); // only read
+    if (single.hasHit() && single.m_closestHitFraction < nearest.fraction)
+        nearest = {single.m_closestHitFraction, single.m_hitNormalWorld, collider};
+}
+
+bool onMask(const Collider* c, LayerMask mask) { return c && (mask & layerBit(c->gameObject().layer())); }
 
 } // namespace
 
@@ -50,17 +93,38 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
     if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length)) return false;
     impl_->placePending(gravity_);
     const float reach = std::min(maxDistance, kLongestRay);
-    const glm::vec3 end = origin + direction / length * reach;
+    const btVector3 from = toBt(origin), to = toBt(origin + direction / length * reach);
     const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     const btCollisionObject* skip = ignore && ignore->slot_ ? ignore->slot_->body.get() : nullptr;
-    NearestHit nearest(toBt(origin), toBt(end), layerMask, hitTriggers, skip);
-    nearest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; // exact on boxes, not within 1 mm
-    impl_->world.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
-    if (!nearest.hasHit() || !nearest.collider) return false;
-    hit.point = toGlm(nearest.m_hitPointWorld);
-    hit.normal = glm::normalize(toGlm(nearest.m_hitNormalWorld));
-    hit.distance = nearest.m_closestHitFraction * reach;
+
+    Candidates candidates(from, to);
+    impl_->broadphase.rayTest(from, to, candidates);
+    Nearest nearest;
+    for (const btCollisionObject* object : candidates.objects) {
+        const CollisionRecord* record = recordOf(object);
+        if (!record || object == skip) continue;
+        if (record->kind == CollisionRecord::Kind::Trigger && !hitTriggers) continue;
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (record->kind == CollisionRecord::Kind::Body) {
+            // A body's colliders may sit on layers of their own.
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            const auto& children = record->body->children;
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                Collider* c = children[i]->collider.get();
+                if (!onMask(c, layerMask)) continue;
+                const int child = static_cast<int>(i);
+                rayShape(*object, *compound.getChildShape(child), object->getWorldTransform() * compound.getChildTransform(child), c,
+                         from, to, nearest);
+            }
+        } else if (Collider* c = record->collider ? record->collider->collider.get() : nullptr; onMask(c, layerMask)) {
+            rayShape(*object, shape, object->getWorldTransform(), c, from, to, nearest);
+        }
+    }
+    if (!nearest.collider) return false;
+    hit.point = toGlm(from.lerp(to, nearest.fraction));
+    hit.normal = glm::normalize(toGlm(nearest.normal));
+    hit.distance = nearest.fraction * reach;
     hit.collider = nearest.collider;
     return true;
 }

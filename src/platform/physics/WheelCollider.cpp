@@ -128,7 +128,10 @@ void WheelCollider::simulate(float dt) {
     compression_ = std::clamp(reach - ground.distance, 0.0f, suspensionDistance);
     Rigidbody* groundBody = ground.rigidbody();
     const glm::vec3 groundVelocity = groundBody ? groundBody->getPointVelocity(ground.point) : glm::vec3(0.0f);
-    const float rate = -glm::dot(body->getPointVelocity(ground.point) - groundVelocity, up); // m/s, compressing
+    // How fast the ray's length shrinks: the approach along the ground's normal, seen along the
+    // (possibly tilted) suspension. Gliding over flat ground at a tilt changes nothing.
+    const float facing = std::max(glm::dot(up, ground.normal), 0.1f);
+    const float rate = -glm::dot(body->getPointVelocity(ground.point) - groundVelocity, ground.normal) / facing; // m/s
     const float sprungMass = body->effectiveMassAt(ground.point, up);
     float load = suspensionForce(rate, sprungMass, dt);
     // Past the end of its travel the suspension is a hard stop: it takes whatever keeps the wheel

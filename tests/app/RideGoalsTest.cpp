@@ -1,0 +1,156 @@
+// The ride goals, checked on `vardune ride` as a player would feel them: one ride per goal with
+// the keyboard source, read back from the JSON samples.
+#include "support/RunBinary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vd {
+namespace {
+
+using Samples = std::vector<nlohmann::json>;
+
+Samples ride(std::vector<std::string> args) {
+    args.insert(args.begin(), "ride");
+    const test::RunResult result = test::runVardune(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    Samples samples;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) samples.push_back(nlohmann::json::parse(line));
+    return samples;
+}
+
+// Degrees in [0, 360) as a signed angle.
+double signedAngle(double degrees) { return degrees > 180.0 ? degrees - 360.0 : degrees; }
+
+double maxAbs(const Samples& samples, const char* angle, double from = 0.0, double to = 1e9) {
+    double most = 0.0;
+    for (const auto& s : samples)
+        if (s["t"] >= from && s["t"] <= to) most = std::max(most, std::abs(signedAngle(s[angle].get<double>())));
+    return most;
+}
+
+const nlohmann::json& at(const Samples& samples, double t) {
+    return *std::find_if(samples.begin(), samples.end(), [&](const nlohmann::json& s) { return s["t"].get<double>() >= t - 1e-6; });
+}
+
+double horizontalDistance(const nlohmann::json& a, const nlohmann::json& b) {
+    return std::hypot(a["x"].get<double>() - b["x"].get<double>(), a["z"].get<double>() - b["z"].get<double>());
+}
+
+// Longest run of samples (s) with both wheels off the ground.
+double longestFlight(const Samples& samples, double step) {
+    double run = 0.0, longest = 0.0;
+    for (const auto& s : samples) {
+        run = s["front_in_air"].get<bool>() && s["rear_in_air"].get<bool>() ? run + step : 0.0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST(RideGoalsTest, PedallingReachesCruisingSpeedAndStaysUp) {
+    const Samples s = ride({"--key", "0:up:down", "--seconds", "60"});
+    const auto fast = std::find_if(s.begin(), s.end(), [](const auto& x) { return x["speed_kmh"] >= 15.0; });
+    ASSERT_NE(fast, s.end());
+    EXPECT_LE((*fast)["t"].get<double>(), 4.0);
+    for (const auto& x : s)
+        if (x["t"] >= 30.0) {
+            EXPECT_GE(x["speed_kmh"].get<double>(), 25.0) << x.dump();
+            EXPECT_LE(x["speed_kmh"].get<double>(), 45.0) << x.dump();
+        }
+    EXPECT_LT(maxAbs(s, "roll"), 25.0);
+}
+
+TEST(RideGoalsTest, FullSteerTurnsRoundAndStraightensWhenReleased) {
+    const Samples s = ride({"--throttle", "0.5", "--key", "6:d:down", "--key", "21:d:up", "--seconds", "27"});
+    const double speed = at(s, 6.0)["speed_kmh"];
+    EXPECT_GE(speed, 15.0);
+    EXPECT_LE(speed, 20.0);
+    double turned = 0.0;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (s[i]["t"] > 6.0 && s[i]["t"] <= 21.0)
+            turned += signedAngle(std::fmod(s[i]["yaw"].get<double>() - s[i - 1]["yaw"].get<double>() + 360.0, 360.0));
+    EXPECT_GE(std::abs(turned), 180.0);
+    EXPECT_LT(maxAbs(s, "roll", 6.0, 21.0), 60.0);
+    // Straight again: the heading holds over the last three seconds.
+    EXPECT_LT(std::abs(signedAngle(at(s, 27.0)["yaw"].get<double>() - at(s, 24.0)["yaw"].get<double>())), 2.0);
+}
+
+TEST(RideGoalsTest, BrakeStopsShortAndThenBacksUp) {
+    const Samples s = ride({"--key", "0:up:down", "--key", "20:up:up", "--brake-at", "20", "--seconds", "32", "--every", "0.05"});
+    const nlohmann::json& braking = at(s, 20.0);
+    EXPECT_GE(braking["speed_kmh"].get<double>(), 25.0);
+    double furthest = braking["z"];
+    for (const auto& x : s) furthest = std::max(furthest, x["z"].get<double>());
+    EXPECT_LE(furthest - braking["z"].get<double>(), 15.0);
+    EXPECT_LT(maxAbs(s, "pitch", 20.0), 45.0);
+    EXPECT_LT(maxAbs(s, "roll", 20.0), 25.0); // no tumble
+    // Still holding the brake at a standstill: it reverses.
+    EXPECT_TRUE(s.back()["reverse"].get<bool>());
+    EXPECT_LT(s.back()["z"].get<double>(), furthest - 1.0);
+}
+
+TEST(RideGoalsTest, RearBrakeSlidesTheRearAndLaysSkidMarks) {
+    const Samples s = ride({"--key", "0:up:down", "--key", "8:up:up", "--rear-brake-at", "8", "--seconds", "11"});
+    double leastGrip = 1.0;
+    for (const auto& x : s) leastGrip = std::min(leastGrip, x["rear_side_stiffness"].get<double>());
+    EXPECT_LT(leastGrip, 0.5);
+    EXPECT_EQ(at(s, 7.5)["skid_marks"], 0);
+    EXPECT_GT(s.back()["skid_marks"].get<int>(), 0);
+}
+
+TEST(RideGoalsTest, BunnyHopLiftsBothWheels) {
+    const double frame = 1.0 / 60.0;
+    const Samples s = ride({"--key", "0:up:down", "--key", "5:space:down", "--key", "5.1:space:up", "--seconds", "7",
+                            "--every", std::to_string(frame)});
+    EXPECT_GE(longestFlight(s, frame), 0.15);
+    EXPECT_LT(maxAbs(s, "roll", 6.5), 25.0);
+    EXPECT_FALSE(s.back()["front_in_air"].get<bool>());
+}
+
+TEST(RideGoalsTest, RestartPutsAFallenBicycleUprightWhereItLies) {
+    // Started upside down, it rolls over onto its side; the restart key sets it on its wheels.
+    const Samples s = ride({"--start-roll", "180", "--key", "2.5:r:down", "--key", "2.55:r:up", "--seconds", "5"});
+    const nlohmann::json& fallen = at(s, 2.25);
+    EXPECT_GT(std::abs(signedAngle(fallen["roll"].get<double>())), 60.0);
+    EXPECT_LT(maxAbs(s, "roll", 3.5), 5.0);
+    EXPECT_LT(maxAbs(s, "pitch", 3.5), 5.0);
+    EXPECT_FALSE(s.back()["front_in_air"].get<bool>());
+    EXPECT_LT(horizontalDistance(fallen, s.back()), 1.0);
+}
+
+TEST(RideGoalsTest, OffTheRampItFliesAndLandsOnItsWheels) {
+    const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--seconds", "12", "--every", "0.05"});
+    EXPECT_GE(longestFlight(s, 0.05), 0.3);
+    EXPECT_LT(maxAbs(s, "roll", 9.0), 25.0);
+    EXPECT_LT(maxAbs(s, "pitch", 9.0), 15.0);
+    EXPECT_FALSE(s.back()["front_in_air"].get<bool>());
+    EXPECT_FALSE(s.back()["rear_in_air"].get<bool>());
+    EXPECT_GT(s.back()["speed_kmh"].get<double>(), 20.0);
+}
+
+TEST(RideGoalsTest, BadFlagsAreRefusedWithAMessage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"ride", "--key", "soon:space:down"}, "expected TIME:KEY:down"},
+        {{"ride", "--key", "1:space:sideways"}, "expected TIME:KEY:down"},
+        {{"ride", "--start", "moon"}, "--start must be flat, ramp, slope or wall"},
+    };
+    for (const auto& c : cases) {
+        const test::RunResult result = test::runVardune(c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+    EXPECT_NE(test::runVardune({"ride", "--vehicle", "9"}).exitCode, 0);
+}
+
+} // namespace
+} // namespace vd
