@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/DataFolder.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Presentation.h"
 #include "platform/ui/UiCommands.h"
 #include "profile/MConstants.h"
@@ -56,6 +57,7 @@ int runGame(const GameOptions& options) {
     engine.useWallClock(!options.headless);
     engine.addSystem<InputSystem>();
     ScriptRunner* runner = script ? &engine.addSystem<ScriptRunner>(std::move(*script)) : nullptr;
+    engine.addSystem<PhysicsWorld>();
     std::string windowError;
     Presentation* presentation =
         Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames}, windowError);
