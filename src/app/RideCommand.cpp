@@ -12,10 +12,15 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/core/Report.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/ui/Presentation.h"
 #include "scenes/RideGround.h"
+#include "scenes/RideGroundArt.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -45,6 +50,10 @@ struct RideFlags {
     std::vector<std::string> keys;
     double seconds = 10.0;
     double every = 0.25;
+    bool window = false;        // ride in the game window until it closes (or --seconds)
+    bool secondsGiven = false;
+    int quality = 5;            // graphics quality level, 0 to 5
+    std::string reportPath, screenshotPath;
 };
 
 // "T:KEY:down|up"; the key is any name the input layer knows ("up", "space", "right shift").
@@ -183,15 +192,28 @@ int ride(const RideFlags& flags) {
     engine.addSystem<InputSystem>();
     engine.addSystem<RideDriver>(flags, std::move(keys));
     engine.addSystem<PhysicsWorld>();
+    const auto frames = static_cast<std::int64_t>(std::llround(flags.seconds / kFrame));
+    Presentation* presentation = nullptr;
+    if (flags.window) {
+        std::string error;
+        QualitySettings::setQualityLevel(flags.quality);
+        presentation = Presentation::start(engine, {true, flags.screenshotPath, frames}, error);
+        if (!presentation) {
+            std::cerr << "vardune: " << error << '\n';
+            return 2;
+        }
+    }
     ObjectRef<bicycle_code> bike;
     engine.scenes().registerScene(kRideGroundSceneName,
                                   [&](Scene& scene) { bike = buildRideGround(scene, ground).getComponent<bicycle_code>(); });
     engine.scenes().loadSceneNow(kRideGroundSceneName);
+    if (presentation && bike) dressRideGround(bike->gameObject());
 
-    const auto frames = static_cast<std::int64_t>(std::llround(flags.seconds / kFrame));
     const auto framesPerSample = std::max<std::int64_t>(1, std::llround(flags.every / kFrame));
-    for (std::int64_t frame = 0; frame <= frames; ++frame) {
-        if (frame > 0) engine.runFrame(kFrame);
+    const bool untilClosed = flags.window && !flags.secondsGiven;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; (untilClosed || frame <= frames) && !engine.quitRequested(); ++frame) {
+        if (frame > 0) engine.runFrame(presentation ? presentation->frameSeconds() : kFrame);
         if (!bike) {
             std::cerr << "error: the bicycle is gone\n";
             return 1;
@@ -199,6 +221,12 @@ int ride(const RideFlags& flags) {
         if (frame % framesPerSample == 0) std::cout << sample(*bike, static_cast<double>(frame) * kFrame).dump() << '\n';
     }
     std::cout.flush();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!flags.reportPath.empty() && !Report::write(flags.reportPath, engine, wallSeconds)) return 3;
+    if (presentation && presentation->screenshotFailed()) {
+        std::cerr << "error: the screenshot " << flags.screenshotPath << " was not written\n";
+        return 4;
+    }
     return 0;
 }
 
@@ -216,9 +244,16 @@ void addRideCommand(CLI::App& app) {
     command->add_option("--rear-brake-at", flags->rearBrakeAt, "Hold the rear (skid) brake from this time (s)");
     command->add_option("--release-at", flags->releaseAt, "Let go of every control at this time (s)");
     command->add_option("--key", flags->keys, "A key at a time: \"T:KEY:down\" or \"T:KEY:up\" (repeatable)");
-    command->add_option("--seconds", flags->seconds, "Game time to ride (s)")->check(CLI::Range(0.0, 3600.0));
+    auto* seconds = command->add_option("--seconds", flags->seconds, "Game time to ride (s)")->check(CLI::Range(0.0, 3600.0));
     command->add_option("--every", flags->every, "Game time between samples (s)")->check(CLI::Range(1.0 / 60.0, 3600.0));
-    command->callback([flags] { throw CLI::RuntimeError(ride(*flags)); });
+    command->add_option("--quality", flags->quality, "With --window: graphics quality level, 0 to 5")->check(CLI::Range(0, 5));
+    command->add_flag("--window", flags->window, "Ride in the game window with the chase camera, until it closes");
+    command->add_option("--report", flags->reportPath, "Write the run's JSON report (frame times) to this file");
+    command->add_option("--screenshot", flags->screenshotPath, "With --window: save a PNG of the last frame to this file");
+    command->callback([flags, seconds] {
+        flags->secondsGiven = seconds->count() > 0;
+        throw CLI::RuntimeError(ride(*flags));
+    });
 }
 
 } // namespace vd

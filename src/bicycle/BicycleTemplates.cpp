@@ -1,5 +1,6 @@
 #include "bicycle/BicycleTemplates.h"
 
+#include "bicycle/BicycleArt.h"
 #include "bicycle/RiderRig.h"
 #include "bicycle/RiderSkeleton.h"
 #include "bicycle/bicycle_code.h"
@@ -39,6 +40,7 @@ WheelCollider& wheel(const char* name, Transform& parent, const BicycleSpec& spe
     // The top of the travel sits where the wheel, loaded by half the weight, rests at axle height.
     const float restCompression = 0.5f * spec.suspensionDistance + 0.5f * spec.mass * kG / spec.spring;
     GameObject& g = part(name, parent, {0.0f, spec.suspensionDistance - restCompression, z});
+    g.setLayer(kBicycleLayer); // stands on what the bicycle collides with
     auto& w = g.addComponent<WheelCollider>();
     w.radius = spec.wheelRadius;
     w.suspensionDistance = spec.suspensionDistance;
@@ -136,6 +138,7 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
     mounts.rightPedal = &rightPedal.transform();
     mounts.aiHub = isAi ? root.getComponent<controlHub>() : nullptr;
     crank.linkToRider = &rigRider(rider, mounts); // an AI crank keeps this rider; the player's looks it up
+    dressBicycle(root, spec);
 }
 
 } // namespace

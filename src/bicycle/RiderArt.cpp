@@ -78,4 +78,14 @@ void dressRider(GameObject& skeletonOwner, const RiderLook& look) {
     }
 }
 
+void copyRiderLook(const GameObject& rider, GameObject& copy) {
+    for (const RiderBoneSpec& bone : riderBoneSpecs()) {
+        const Transform* from = rider.transform().find(bone.path);
+        Transform* to = copy.transform().find(bone.path);
+        if (!from || !to || to->gameObject().getComponent<MeshRenderer>()) continue;
+        if (const MeshRenderer* look = from->gameObject().getComponent<MeshRenderer>())
+            to->gameObject().addComponent<MeshRenderer>(look->mesh, look->material);
+    }
+}
+
 } // namespace vd

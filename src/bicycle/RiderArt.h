@@ -17,5 +17,7 @@ struct RiderLook {
 
 // Dresses the bones built by buildRiderSkeleton under `skeletonOwner` (the rider or its rag doll).
 void dressRider(GameObject& skeletonOwner, const RiderLook& look);
+// Gives a rag doll (or any copy of the skeleton) the same look as the rider it stands in for.
+void copyRiderLook(const GameObject& rider, GameObject& copy);
 
 } // namespace vd

@@ -3,6 +3,7 @@
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/PlayerHub.h"
 #include "bicycle/RiderAnimations.h"
+#include "bicycle/RiderArt.h"
 #include "bicycle/RiderRagdoll.h"
 #include "bicycle/RiderSkeleton.h"
 #include "bicycle/bicycle_code.h"
@@ -196,6 +197,7 @@ void biker_logic_mecanim::createRagDoll() {
             if (Transform* bone = copy.transform().find(RiderBones::kPosed[i])) bone->setLocalRotation(pose[i]);
         const Rigidbody* body = bikeRideOn ? bikeRideOn->getComponent<Rigidbody>() : nullptr;
         if (auto* ragdoll = copy.getComponent<RiderRagdoll>(); ragdoll && body) ragdoll->initialVelocity = body->velocity();
+        copyRiderLook(gameObject(), copy);
         ragdollCopy_ = &copy;
     }
     ragdollLaunched = true;

@@ -12,7 +12,7 @@ struct QualityLevel {
     int shadowMapSize;     // texels
     float resolutionScale; // of the window, for the 3D image
     float drawDistance;    // factor on cameras' far plane and layer distances
-    int antiAliasing;      // MSAA samples, 0 = off
+    bool antiAliasing;     // smooth edges in a post pass
     float particleBudget;  // factor on particle emission
 };
 

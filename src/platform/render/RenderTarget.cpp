@@ -12,27 +12,30 @@ RenderTarget::~RenderTarget() { release(); }
 void RenderTarget::release() {
     if (fbo_ && contextAlive() && generation_ == contextGeneration()) {
         glDeleteFramebuffers(1, &fbo_);
-        glDeleteRenderbuffers(1, &color_);
+        glDeleteTextures(1, &color_);
         glDeleteRenderbuffers(1, &depth_);
     }
     fbo_ = color_ = depth_ = 0;
 }
 
-void RenderTarget::ensure(glm::ivec2 size, int samples) {
-    if (fbo_ && size == size_ && samples == samples_ && generation_ == contextGeneration()) return;
+void RenderTarget::ensure(glm::ivec2 size) {
+    if (fbo_ && size == size_ && generation_ == contextGeneration()) return;
     release();
     size_ = size;
-    samples_ = samples;
     generation_ = contextGeneration();
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("an offscreen framebuffer is incomplete");
@@ -47,8 +50,7 @@ void RenderTarget::blitTo(const RenderTarget* to, glm::ivec2 windowSize) const {
     const glm::ivec2 dst = to ? to->size_ : windowSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo_ : 0);
-    // A multisampled image resolves only at its own size; the caller scales in a second blit.
-    const GLenum filter = samples_ > 0 || dst == size_ ? GL_NEAREST : GL_LINEAR;
+    const GLenum filter = dst == size_ ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, dst.x, dst.y, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An offscreen framebuffer: colour (multisampled or a texture) and depth. The 3D image renders
-// into one at the quality level's resolution, the UI into one at the output size. Internal.
+// An offscreen framebuffer: a colour texture (sampled by the edge-smoothing pass) and depth. The
+// 3D image renders into one at the quality level's resolution, the UI into one at the output
+// size. Internal.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -14,12 +15,11 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // Reallocates when the size or sample count changed.
-    void ensure(glm::ivec2 size, int samples);
+    // Reallocates when the size changed.
+    void ensure(glm::ivec2 size);
     void bind() const;
     glm::ivec2 size() const { return size_; }
-    int samples() const { return samples_; }
-    std::uint32_t framebuffer() const { return fbo_; }
+    std::uint32_t colorTexture() const { return color_; }
 
     // Copies colour into another target (or the window when `to` is null), scaling with filtering.
     void blitTo(const RenderTarget* to, glm::ivec2 windowSize = {}) const;
@@ -30,7 +30,6 @@ private:
     void release();
     std::uint32_t fbo_ = 0, color_ = 0, depth_ = 0;
     glm::ivec2 size_{0};
-    int samples_ = 0;
     std::uint32_t generation_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <epoxy/gl.h>
 
+
 namespace vd {
 namespace {
 
@@ -43,7 +44,9 @@ struct Frustum {
 struct DrawItem {
     MeshRenderer* renderer;
     float distance; // m from the camera
+    float radius;   // m, of the bounding sphere
 };
+constexpr float kHugeRadius = 40.0f; // m: ground and track surfaces
 
 glm::vec3 sunDirection() {
     const Light* sun = Light::sun();
@@ -56,7 +59,8 @@ struct Renderer::Impl {
     gl::Program surface{"surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment};
     gl::Program shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
     gl::Program sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
-    gl::RenderTarget scene, resolved, output;
+    gl::Program edgeSmooth{"edge smoothing", shaders::kScreenVertex, shaders::kEdgeSmoothFragment};
+    gl::RenderTarget scene, output;
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
     RenderStats* stats = nullptr;
@@ -64,11 +68,27 @@ struct Renderer::Impl {
     Impl() { glGenVertexArrays(1, &emptyVao); }
 
     void drawCamera(const Camera& camera, glm::ivec2 size, const QualityLevel& quality);
-    glm::mat4 renderShadows(const Camera& camera, int mapSize);
+    glm::mat4 renderShadows(const Camera& camera, int mapSize, float drawDistance);
     void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
     void setMaterial(const Material& m, bool shadowsOn);
     void drawMesh(const Mesh& mesh, const glm::mat4& model);
+    void smoothInto(gl::RenderTarget& to);
 };
+
+void Renderer::Impl::smoothInto(gl::RenderTarget& to) {
+    to.bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    edgeSmooth.use();
+    edgeSmooth.set("uScene", 0);
+    edgeSmooth.set("uTexel", 1.0f / glm::vec2(scene.size()));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+}
 
 void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
     surface.set("uModel", model);
@@ -85,8 +105,11 @@ void Renderer::Impl::setMaterial(const Material& m, bool shadowsOn) {
     surface.set("uSpecular", m.specular);
     surface.set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
     surface.set("uShadows", shadowsOn && m.shader == ShaderKind::Lit ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, (m.mainTexture ? m.mainTexture : Texture::white())->glName());
+    surface.set("uTextured", m.mainTexture ? 1 : 0);
+    if (m.mainTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m.mainTexture->glName());
+    }
     if (m.doubleSided || m.shader == ShaderKind::Particle)
         glDisable(GL_CULL_FACE);
     else
@@ -115,7 +138,7 @@ void Renderer::Impl::drawSky(const glm::mat4& viewProjection, const Material& m)
     ++stats->drawCalls;
 }
 
-glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize) {
+glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float drawDistance) {
     shadowMap.ensure(mapSize);
     const Transform& eye = camera.transform();
     const glm::vec3 focus = eye.position() + eye.forward() * (kShadowRadius * 0.6f);
@@ -134,7 +157,10 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize) {
         if (!r->castShadows || !r->mesh || !r->material || !r->material->castShadows || r->material->transparent() ||
             r->material->shader == ShaderKind::Sky || !r->isActiveAndEnabled())
             continue;
-        if (!lightFrustum.sees(r->worldBoundingSphere())) continue;
+        // What the camera does not draw casts no shadow either.
+        const glm::vec4 sphere = r->worldBoundingSphere();
+        const float reach = camera.cullDistanceFor(r->gameObject().layer()) * drawDistance;
+        if (glm::length(glm::vec3(sphere) - eye.position()) - sphere.w > reach || !lightFrustum.sees(sphere)) continue;
         shadow.set("uModel", r->transform().localToWorldMatrix());
         r->mesh->draw();
         ++stats->drawCalls;
@@ -156,7 +182,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     const Light* sun = Light::sun();
     const bool shadowsOn = quality.shadows && sun && sun->shadows;
     glm::mat4 lightViewProjection(1.0f);
-    if (shadowsOn) lightViewProjection = renderShadows(camera, quality.shadowMapSize);
+    if (shadowsOn) lightViewProjection = renderShadows(camera, quality.shadowMapSize, quality.drawDistance);
 
     scene.bind();
     glEnable(GL_DEPTH_TEST);
@@ -164,7 +190,6 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     const Color background = RenderSettings::fog ? RenderSettings::fogColor : camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (RenderSettings::skybox) drawSky(viewProjection, *RenderSettings::skybox);
 
     // What this camera sees, within each layer's distance.
     const Frustum frustum(viewProjection);
@@ -178,11 +203,13 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
             ++stats->culled;
             continue;
         }
-        (r->material->transparent() ? transparent : opaque).push_back({r, distance});
+        (r->material->transparent() ? transparent : opaque).push_back({r, distance, sphere.w});
     }
+    // Near to far, so that hidden pixels fail the depth test before they are shaded; the ground
+    // and other huge surfaces go last, as they are mostly covered.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.renderer->material.get() != b.renderer->material.get() ? a.renderer->material.get() < b.renderer->material.get()
-                                                                           : a.distance < b.distance;
+        const bool hugeA = a.radius > kHugeRadius, hugeB = b.radius > kHugeRadius;
+        return hugeA != hugeB ? hugeB : a.distance < b.distance;
     });
     std::sort(transparent.begin(), transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -196,7 +223,6 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     surface.set("uAmbientSky", glm::vec3(RenderSettings::ambientLight));
     surface.set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor));
     surface.set("uShadowStrength", sun ? sun->shadowStrength : 0.0f);
-    surface.set("uShadowTexel", shadowsOn ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
     // Fog closes in with the draw distance, so that the far edge fades instead of popping.
     const float fogEnd = std::min(RenderSettings::fogEndDistance, drawn.farClipPlane);
     const int fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
@@ -218,6 +244,12 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
             setMaterial(*bound, shadowsOn);
         }
         drawMesh(*item.renderer->mesh, item.renderer->transform().localToWorldMatrix());
+    }
+    // The sky goes in behind what is drawn, so only pixels left uncovered pay for it.
+    if (RenderSettings::skybox) {
+        drawSky(viewProjection, *RenderSettings::skybox);
+        surface.use();
+        bound = nullptr;
     }
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent) {
@@ -256,8 +288,8 @@ void Renderer::render() {
     const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(outputSize_) * quality.resolutionScale), glm::ivec2(1));
 
     Impl& d = *impl_;
-    d.scene.ensure(sceneSize, quality.antiAliasing);
-    d.output.ensure(outputSize_, 0);
+    d.scene.ensure(sceneSize);
+    d.output.ensure(outputSize_);
     std::vector<Camera*> cameras;
     for (Camera* c : EnabledSet<Camera>::members())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -269,13 +301,10 @@ void Renderer::render() {
     }
     for (const Camera* camera : cameras) d.drawCamera(*camera, sceneSize, quality);
 
-    if (quality.antiAliasing > 0 && sceneSize != outputSize_) {
-        d.resolved.ensure(sceneSize, 0);
-        d.scene.blitTo(&d.resolved);
-        d.resolved.blitTo(&d.output);
-    } else {
+    if (quality.antiAliasing)
+        d.smoothInto(d.output);
+    else
         d.scene.blitTo(&d.output);
-    }
     d.output.bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

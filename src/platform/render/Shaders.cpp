@@ -36,6 +36,7 @@ in vec2 vUv;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform int uLit;
 uniform vec3 uSunDirection; // the way the light travels
 uniform vec3 uSunColor;
@@ -50,7 +51,6 @@ uniform vec3 uFogParams; // density, start, end
 uniform int uShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
 
 float sunVisibility(vec3 normal) {
@@ -59,21 +59,21 @@ float sunVisibility(vec3 normal) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = clamp(1.0 - dot(normal, -uSunDirection), 0.0, 1.0);
     float bias = 0.0008 + 0.002 * slope;
-    float lit = 0.0;
-    for (int x = -1; x <= 1; x += 2)
-        for (int y = -1; y <= 1; y += 2)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z - bias));
-    return mix(1.0 - uShadowStrength, 1.0, lit * 0.25);
+    // One filtered lookup compares the four nearest texels: soft enough for low-poly edges.
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+    return mix(1.0 - uShadowStrength, 1.0, lit);
 }
 
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-    if (base.a < 0.01) discard;
+    vec4 base = uColor * vColor;
+    if (uTextured == 1) base *= texture(uTexture, vUv);
     vec3 color = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        float sun = max(dot(n, -uSunDirection), 0.0) * sunVisibility(n);
+        // Faces turned from the sun need no shadow lookup.
+        float facing = dot(n, -uSunDirection);
+        float sun = facing > 0.0 ? facing * sunVisibility(n) : 0.0;
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 lit = color * (ambient + uSunColor * sun);
         if (uSpecular > 0.0) {
@@ -135,6 +135,45 @@ void main() {
     float disc = smoothstep(cos(uSunSize), cos(uSunSize * 0.8), toSun);
     float glow = pow(max(toSun, 0.0), 64.0) * 0.5 + pow(max(toSun, 0.0), 6.0) * 0.15;
     fragColor = vec4(sky + uSunColor * (disc + glow), 1.0);
+}
+)";
+
+// One triangle covering the screen, with texture coordinates.
+const char* const kScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Edge smoothing after the image is drawn: where the brightness changes across a pixel, blend
+// along the edge's direction (a few taps instead of many samples per pixel).
+const char* const kEdgeSmoothFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel; // 1 / the image's size
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
+vec3 texel(ivec2 p, int dx, int dy) { return texelFetch(uScene, p + ivec2(dx, dy), 0).rgb; }
+void main() {
+    // Unfiltered reads find the edges; filtered ones only where there is one to smooth.
+    ivec2 p = ivec2(vUv / uTexel);
+    vec3 centre = texel(p, 0, 0);
+    float nw = luma(texel(p, -1, 1)), ne = luma(texel(p, 1, 1));
+    float sw = luma(texel(p, -1, -1)), se = luma(texel(p, 1, -1));
+    float m = luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.05, hi * 0.125)) { fragColor = vec4(centre, 1.0); return; } // no edge here
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0);
+    vec3 near = 0.5 * (at(dir * (1.0 / 3.0 - 0.5)) + at(dir * (2.0 / 3.0 - 0.5)));
+    vec3 far = near * 0.5 + 0.25 * (at(dir * -0.5) + at(dir * 0.5));
+    float l = luma(far);
+    fragColor = vec4(l < lo || l > hi ? near : far, 1.0);
 }
 )";
 

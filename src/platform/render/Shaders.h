@@ -8,6 +8,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kScreenVertex;
+extern const char* const kEdgeSmoothFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

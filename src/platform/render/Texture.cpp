@@ -37,7 +37,8 @@ std::uint32_t Texture::glName() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         const GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-        const GLint min = filter_ == Filter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        // Bilinear within the nearest mip level: blending two levels costs twice in software GL.
+        const GLint min = filter_ == Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : mag;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         if (filter_ == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);

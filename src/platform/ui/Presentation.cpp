@@ -1,9 +1,11 @@
 #include "platform/ui/Presentation.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Report.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputDevices.h"
 #include "platform/os/Notice.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/DevOverlay.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRenderer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace vd {
 namespace {
@@ -61,6 +65,14 @@ Presentation* Presentation::start(Engine& engine, const PresentationOptions& opt
     DevOverlay::install(*presentation.ui_);
     Canvas::setScreenSize(glm::vec2(shown.drawableSize()));
     engine.setRendering(true);
+    Report::addSection("render", [](nlohmann::json& out) {
+        const Renderer* r = Renderer::current();
+        out = {{"quality", QualitySettings::getQualityLevel()},
+               {"draw_calls", r ? r->lastFrame().drawCalls : 0},
+               {"triangles", r ? r->lastFrame().triangles : 0},
+               {"culled", r ? r->lastFrame().culled : 0},
+               {"gl_renderer", Window::current() ? Window::current()->rendererName() : ""}};
+    });
     return &presentation;
 }
 

@@ -1,0 +1,187 @@
+#include "scenes/RideGroundArt.h"
+
+#include "ambience/LayerCullingScript.h"
+#include "ambience/SceneryArt.h"
+#include "bicycle/BicycleArt.h"
+#include "bicycle/BicycleTelemetry.h"
+#include "bicycle/CameraController.h"
+#include "bicycle/bike_sound.h"
+#include "bicycle/camSwitcher.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GeneratedClips.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkidmarkRenderer.h"
+#include "platform/ui/SpriteArt.h"
+#include "platform/ui/UiFactory.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vd {
+namespace {
+
+using SceneryArt::place;
+
+// A flat-shaded copy of a collider's triangles, for surfaces built as physics meshes.
+MeshPtr visualOf(const MeshCollider& collider, Color colour) {
+    MeshBuilder b;
+    b.setColor(colour);
+    const TriangleMesh& m = *collider.sharedMesh();
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        b.triangle(m.vertices[m.indices[i]], m.vertices[m.indices[i + 1]], m.vertices[m.indices[i + 2]]);
+    return b.build(collider.gameObject().name());
+}
+
+void lightAndSky() {
+    RenderSettings::reset();
+    RenderSettings::skybox = RenderSettings::makeSky(rgb(0x3B7BD8), rgb(0xCFE7F5), rgb(0x7A8C5A));
+    RenderSettings::fogColor = rgb(0xCFE2EE);
+    RenderSettings::fogStartDistance = 80.0f;
+    RenderSettings::fogEndDistance = 420.0f;
+    GameObject& sun = createGameObject("Sun");
+    sun.transform().setEulerAngles({48.0f, -35.0f, 0.0f});
+    sun.addComponent<Light>();
+}
+
+void ground() {
+    MeshBuilder b;
+    b.plane({0, 0, 0}, {1200, 1200}, 1.0f, 1);
+    // The ground only receives shadows: drawn into the shadow map it would cover all of it.
+    place("Grass", b.build("grass"), SceneryArt::grass(), {0, 0, 0}).getComponent<MeshRenderer>()->castShadows = false;
+    for (float lane : {-30.0f, 0.0f, 30.0f, 60.0f}) {
+        b.plane({0, 0, 0}, {5, 400}, 1.0f, 1);
+        place("Track", b.build("track"), SceneryArt::dirt(), {lane, 0.01f, 180.0f}).getComponent<MeshRenderer>()->castShadows = false;
+    }
+    for (const char* name : {"Ramp", "Slope"})
+        if (GameObject* g = GameObject::find(name))
+            if (const MeshCollider* c = g->getComponent<MeshCollider>())
+                g->addComponent<MeshRenderer>(visualOf(*c, name[0] == 'R' ? rgb(0xC08A4C) : rgb(0xB08A62)), SceneryArt::paint());
+    if (GameObject* wall = GameObject::find("Wall"))
+        if (const BoxCollider* c = wall->getComponent<BoxCollider>()) {
+            b.setColor(rgb(0xB9B4AA)).box({0, 0, 0}, c->size());
+            wall->addComponent<MeshRenderer>(b.build("wall"), SceneryArt::paint());
+        }
+}
+
+// Trees, rocks and bushes either side of each lane, posts along the flat run, a gate and coins.
+void scenery() {
+    int n = 0;
+    for (float lane : {-30.0f, 0.0f, 30.0f, 60.0f}) {
+        for (int i = 0; i < 26; ++i, ++n) {
+            const float z = -20.0f + static_cast<float>(i) * 15.0f + static_cast<float>(n % 5);
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = lane + side * (9.0f + static_cast<float>((n * 7) % 5));
+                GameObject& tree = place("Tree", (n + static_cast<int>(side)) % 3 ? SceneryArt::pineTree(n) : SceneryArt::roundTree(n),
+                                         SceneryArt::paint(), {x, 0, z}, static_cast<float>(n * 37), 0.9f + 0.05f * static_cast<float>(n % 4));
+                tree.setLayer(LayerCullingScript::kFarSceneryLayer);
+                if ((n + static_cast<int>(side)) % 2 == 0)
+                    place("Rock", SceneryArt::rock(n), SceneryArt::paint(), {lane + side * 4.5f, 0, z + 6.0f}, static_cast<float>(n * 53), 0.8f)
+                        .setLayer(LayerCullingScript::kNearSceneryLayer);
+                else
+                    place("Bush", SceneryArt::bush(n), SceneryArt::paint(), {lane + side * 6.0f, 0, z + 3.0f}, static_cast<float>(n * 29))
+                        .setLayer(LayerCullingScript::kMidSceneryLayer);
+            }
+        }
+    }
+    for (int i = 0; i < 30; ++i)
+        for (float side : {-1.0f, 1.0f})
+            place("Post", SceneryArt::fencePost(), SceneryArt::paint(), {side * 3.0f, 0, 8.0f + static_cast<float>(i) * 4.0f})
+                .setLayer(LayerCullingScript::kNearSceneryLayer);
+    place("Gate", SceneryArt::checkpointGate(6.0f), SceneryArt::paint(), {0, 0, 60.0f});
+    place("RampGate", SceneryArt::checkpointGate(5.0f), SceneryArt::paint(), {-30.0f, 0, 30.0f});
+    for (int i = 0; i < 6; ++i) place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.0f, 25.0f + static_cast<float>(i) * 3.0f});
+    place("Kit", SceneryArt::healthKit(), SceneryArt::paint(), {1.2f, 0, 45.0f}, 25.0f);
+}
+
+Camera& chaseCamera(GameObject& bicycle) {
+    GameObject& rig = createGameObject("CameraRig");
+    GameObject& back = createGameObject("BackCamera", &rig.transform());
+    back.setTag("MainCamera");
+    Camera& camera = back.addComponent<Camera>();
+    camera.farClipPlane = 600.0f;
+    back.addComponent<LayerCullingScript>();
+    back.transform().setPosition(bicycle.transform().position() + glm::vec3(0, 1.5f, -4.0f));
+    Camera& around = createGameObject("AroundCamera", &rig.transform()).addComponent<Camera>();
+    around.setEnabled(false);
+    auto& chase = rig.addComponent<camSwitcher>();
+    chase.backCamera = &camera;
+    chase.aroundCamera = &around;
+    chase.cameraTarget = &bicycle;
+    chase.dist = 3.6f;
+    chase.height = 1.4f;
+
+    // The front view: a camera on the bicycle looking back at the rider.
+    GameObject& front = createGameObject("FrontCameraView", &bicycle.transform());
+    front.transform().setLocalPosition({0.3f, 1.4f, 2.6f});
+    front.transform().setLocalEulerAngles({12.0f, 188.0f, 0.0f});
+    front.addComponent<Camera>().depth = 1.0f;
+    front.setActive(false);
+    createGameObject("CameraController").addComponent<CameraController>().FrontCameraView = &front;
+    return camera;
+}
+
+// Speed in the corner and the camera button, as the race HUD shows them.
+class RideReadout : public Component {
+public:
+    ObjectRef<bicycle_code> bike;
+    ObjectRef<Text> speed;
+
+protected:
+    void lateUpdate() override {
+        if (!bike || !speed) return;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f km/h", static_cast<double>(bike->bikeSpeed));
+        speed->text = text;
+    }
+};
+
+void readout(GameObject& bicycle, camSwitcher& chase) {
+    Transform& canvas = ui::canvas("RideCanvas").transform();
+    Image& panel = ui::image(canvas, "SpeedPanel", {{1, 1}, {230, 84}, {-135, -62}}, ui::kPanel);
+    panel.cornerRadius = 16.0f;
+    Text& speed = ui::text(panel.transform(), "Speed", UiPlace::fill(), "0 km/h", 40.0f, ui::kText);
+    speed.shadow = true;
+    auto& r = canvas.gameObject().addComponent<RideReadout>();
+    r.bike = bicycle.getComponent<bicycle_code>();
+    r.speed = &speed;
+    Button& cameraButton = ui::button(canvas, "CameraButton", {{1, 1}, {84, 84}, {-300, -62}}, "", ui::kPanel);
+    ui::image(cameraButton.transform(), "Icon", {{0.5f, 0.5f}, {54, 54}, {}}, ui::kText, SpriteArt::camera()).raycastTarget = false;
+    cameraButton.onClick.bind("camSwitcher.SwitchCamera", [c = ObjectRef<camSwitcher>(&chase)] {
+        if (c) c->SwitchCamera();
+    });
+    Text& hint = ui::text(canvas, "Hint", {{0, 0}, {700, 40}, {370, 30}}, "W/S pedal and brake   A/D steer   Space hop   F1 controls",
+                          20.0f, ui::kText, TextAnchor::MiddleLeft);
+    hint.shadow = true;
+}
+
+} // namespace
+
+void dressRideGround(GameObject& bicycle) {
+    lightAndSky();
+    ground();
+    scenery();
+    if (GameObject* marks = GameObject::find("Skidmarks")) marks->addComponent<SkidmarkRenderer>();
+    bicycle.addComponent<bike_sound>();
+    bicycle.addComponent<BicycleTelemetry>();
+    if (Transform* pedals = bicycle.transform().find("pedals_sound")) {
+        auto& sound = pedals->gameObject().addComponent<AudioSource>();
+        sound.clip = GeneratedClips::pedalling();
+        sound.loop = true;
+        sound.playOnAwake = true;
+        sound.volume = 0.5f;
+    }
+    auto& wind = createGameObject("Wind").addComponent<AudioSource>();
+    wind.clip = GeneratedClips::wind();
+    wind.loop = true;
+    wind.volume = 0.35f;
+    wind.play();
+    chaseCamera(bicycle);
+    readout(bicycle, *GameObject::findObjectOfType<camSwitcher>());
+}
+
+} // namespace vd
