@@ -10,7 +10,10 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 export MESA_SHADER_CACHE_DIR := $(CURDIR)/$(BUILD_DIR)/mesa-cache
 
-.PHONY: run test build deps bench fuzz clean
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test build deps bench fuzz fixtures bench-reference clean
 
 run: build
 	./$(BUILD_DIR)/vardune
@@ -29,6 +32,28 @@ deps:
 
 bench: build
 	./$(BUILD_DIR)/bench/vardune_bench
+
+# Save-file fixtures from the reference formatter (Mono); only needed when the record shapes change.
+fixtures: build
+	@./tools/install-deps.sh mono-complete
+	tests/fixtures/nrbf/generator/make-fixtures.sh $(BUILD_DIR)/vardune
+
+# The save-file codec against the reference formatter on the same records (needs Mono).
+bench-reference: build
+	@./tools/install-deps.sh mono-complete
+	tests/fixtures/nrbf/generator/bench-reference.sh $(BUILD_DIR)
+
+# The save-file reader under libFuzzer with address and undefined-behaviour sanitizers, seeded
+# with the fixtures, for FUZZ_SECONDS; inputs that fail land in fuzz/ as crash-* files.
+fuzz: deps
+	@./tools/install-deps.sh clang libclang-rt-14-dev
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
+		cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+			-DVARDUNE_FUZZ=ON -DVARDUNE_TESTS=OFF -DVARDUNE_BENCH=OFF; fi
+	cmake --build $(FUZZ_DIR) --target fuzz_save_file -j $(JOBS)
+	mkdir -p fuzz/corpus-work
+	$(FUZZ_DIR)/fuzz/fuzz_save_file -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -artifact_prefix=fuzz/ \
+		fuzz/corpus-work tests/fixtures/nrbf
 
 clean:
 	rm -rf $(BUILD_DIR)

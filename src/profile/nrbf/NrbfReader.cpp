@@ -126,7 +126,7 @@ public:
 private:
     enum class Position { Member, Element };
 
-    [[noreturn]] void fail(std::size_t at, const std::string& what) const { throw FormatError(at, what); }
+    [[noreturn, gnu::cold]] void fail(std::size_t at, const std::string& what) const { throw FormatError(at, what); }
 
     std::size_t left() const { return in_.size() - pos_; }
     void need(std::size_t bytes) const {
@@ -151,7 +151,7 @@ private:
         return n;
     }
     // Length-prefixed UTF-8: the length in 7-bit groups, low group first, at most five.
-    std::string_view text() {
+    [[gnu::always_inline]] std::string_view text() {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
         if (left() > 0 && static_cast<unsigned char>(in_[pos_]) < 0x80) {
