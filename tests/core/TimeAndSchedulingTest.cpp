@@ -65,6 +65,10 @@ public:
         co_await WaitForSeconds{1.0f};
         resumedAt.push_back(Time::time());
     }
+    Routine tenthWait() {
+        co_await WaitForSeconds{0.1f};
+        resumedAt.push_back(Time::time());
+    }
     Routine realWait() {
         co_await WaitForSecondsRealtime{1.0f};
         resumedAt.push_back(Time::time());
@@ -120,6 +124,18 @@ TEST_F(TimeTest, RoutinesWaitScaledOrRealSeconds) {
     frames(60);
     ASSERT_EQ(timers.resumedAt.size(), 2u) << "the scaled wait ends after two real seconds";
     EXPECT_NEAR(timers.resumedAt[1], 1.0, 0.01);
+}
+
+TEST_F(TimeTest, WaitsOfWholeFramesEndOnTheirFrameDespiteRounding) {
+    // Five 0.02 s frames sum to a hair under 0.1 s in floating point.
+    Timers& timers = object("t").addComponent<Timers>();
+    timers.startCoroutine(timers.tenthWait());
+    timers.invoke([&] { ++timers.calls; }, 0.1f);
+    frames(4, 0.02f);
+    EXPECT_TRUE(timers.resumedAt.empty());
+    frames(1, 0.02f);
+    EXPECT_EQ(timers.resumedAt.size(), 1u);
+    EXPECT_EQ(timers.calls, 1);
 }
 
 TEST_F(TimeTest, RoutinesStopWhenTheirObjectIsDeactivated) {

@@ -63,8 +63,8 @@ bool Scheduler::due(const Running& r) const {
     const Routine::Wait& wait = r.routine.wait();
     switch (wait.kind) {
     case Routine::WaitKind::Frame: return Time::frameCount() > r.suspendedFrame;
-    case Routine::WaitKind::ScaledSeconds: return Time::time() >= r.wakeAt;
-    case Routine::WaitKind::RealSeconds: return Time::realtimeSinceStartup() >= r.wakeAt;
+    case Routine::WaitKind::ScaledSeconds: return Time::time() + kDueTolerance >= r.wakeAt;
+    case Routine::WaitKind::RealSeconds: return Time::realtimeSinceStartup() + kDueTolerance >= r.wakeAt;
     case Routine::WaitKind::Until: return !wait.until || wait.until();
     }
     return true;
@@ -85,7 +85,7 @@ void Scheduler::resume(Running& r) {
 void Scheduler::run() {
     // Delayed calls that were due before this run began.
     const std::uint64_t sequenceLimit = nextSequence_;
-    const double now = Time::time();
+    const double now = Time::time() + kDueTolerance;
     std::vector<Call> repeatLater;
     while (!calls_.empty() && calls_.front().due <= now) {
         std::pop_heap(calls_.begin(), calls_.end(), later);

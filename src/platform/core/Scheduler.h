@@ -15,6 +15,10 @@ class Component;
 
 class Scheduler {
 public:
+    // Waits this close to their time are due: frame times of 0.02 s add up to a hair under 0.1 s,
+    // and a 0.1 s wait must not slip to the next frame for it.
+    static constexpr double kDueTolerance = 1e-6; // s
+
     void invoke(Component& owner, std::function<void()> call, double dueTime, double period = 0.0);
     void cancelInvokes(const Component& owner);
     RoutineId start(Component& owner, Routine routine);

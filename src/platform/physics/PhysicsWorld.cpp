@@ -104,6 +104,10 @@ bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const {
     return (collisionMatrix_[static_cast<std::size_t>(a)] & layerBit(b)) == 0;
 }
 
+LayerMask PhysicsWorld::collisionMask(int layer) const {
+    return layer >= 0 && layer < kLayerCount ? collisionMatrix_[static_cast<std::size_t>(layer)] : 0u;
+}
+
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 

@@ -35,6 +35,8 @@ public:
     // Collision matrix: layers a and b collide unless ignored (both directions at once).
     void ignoreLayerCollision(int a, int b, bool ignore = true);
     bool getIgnoreLayerCollision(int a, int b) const;
+    // The layers that `layer` collides with.
+    LayerMask collisionMask(int layer) const;
 
     // The nearest hit along the ray within maxDistance, skipping `ignore`'s own shapes.
     bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,

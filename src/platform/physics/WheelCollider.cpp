@@ -119,7 +119,8 @@ void WheelCollider::simulate(float dt) {
     const float reach = suspensionDistance + radius;
     RaycastHit ground;
     if (!body || !world_ || dt <= 0.0f ||
-        !world_->raycast(worldCenter(), -up, ground, reach, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, body)) {
+        !world_->raycast(worldCenter(), -up, ground, reach, kDefaultRaycastLayers & world_->collisionMask(gameObject().layer()),
+                         QueryTriggerInteraction::Ignore, body)) {
         hangFree(dt);
         return;
     }

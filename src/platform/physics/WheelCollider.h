@@ -1,7 +1,8 @@
 #pragma once
 // A ray-cast wheel on the rigidbody above it. Each physics step it casts one ray down its
 // suspension, pushes the body with a spring and damper, and grips the ground along and across
-// its rolling direction by slip curves, driven by motor and brake torque.
+// its rolling direction by slip curves, driven by motor and brake torque. It stands only on what
+// its own object's layer collides with.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/physics/Collider.h"
