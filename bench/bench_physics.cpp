@@ -1,7 +1,9 @@
 // One fixed step of the physics world with three bicycles riding on a level mesh of 20,000
-// triangles: their pedals, bicycle logic and wheel rays, the world step and the riders' frame.
+// triangles: their pedals, bicycle logic and wheel rays, the world step and (in the first) the
+// riders' posing, run as one 0.02 s frame.
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/controlHub.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,7 +36,8 @@ std::shared_ptr<vd::TriangleMesh> rollingGround() {
     return mesh;
 }
 
-void BM_PhysicsStepThreeBicycles(benchmark::State& state) {
+// `posing` false: the riders hold still (their animators off), leaving the physics step alone.
+void runThreeBicycles(benchmark::State& state, bool posing) {
     vd::Engine engine;
     engine.addSystem<vd::PhysicsWorld>();
     engine.scenes().registerScene("Bench", [](vd::Scene& scene) {
@@ -52,10 +55,17 @@ void BM_PhysicsStepThreeBicycles(benchmark::State& state) {
         }
     });
     engine.scenes().loadSceneNow("Bench");
+    if (!posing)
+        for (vd::Animator* animator : vd::GameObject::findObjectsOfType<vd::Animator>()) animator->setEnabled(false);
     for (int i = 0; i < 100; ++i) engine.runFrame(kStep); // settled and rolling
     for (auto _ : state) engine.runFrame(kStep);
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_PhysicsStepThreeBicycles(benchmark::State& state) { runThreeBicycles(state, true); }
 BENCHMARK(BM_PhysicsStepThreeBicycles)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepThreeBicyclesRidersStill(benchmark::State& state) { runThreeBicycles(state, false); }
+BENCHMARK(BM_PhysicsStepThreeBicyclesRidersStill)->Unit(benchmark::kMicrosecond);
 
 } // namespace
