@@ -74,7 +74,7 @@ void StreamWriter::int32Array(std::int32_t objectId, std::span<const std::int32_
     i32(objectId);
     i32(length);
     byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    put(values.data(), values.size() * sizeof(std::int32_t)); // little-endian host
+    if (!values.empty()) put(values.data(), values.size() * sizeof(std::int32_t)); // little-endian host
     for (auto spare = length - static_cast<std::int32_t>(values.size()); spare > 0; --spare) i32(0);
 }
 
