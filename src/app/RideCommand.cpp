@@ -197,7 +197,7 @@ int ride(const RideFlags& flags) {
     if (flags.window) {
         std::string error;
         QualitySettings::setQualityLevel(flags.quality);
-        presentation = Presentation::start(engine, {true, flags.screenshotPath, frames}, error);
+        presentation = Presentation::start(engine, {true, flags.screenshotPath, std::nullopt, flags.seconds}, error);
         if (!presentation) {
             std::cerr << "vardune: " << error << '\n';
             return 2;
@@ -212,13 +212,18 @@ int ride(const RideFlags& flags) {
     const auto framesPerSample = std::max<std::int64_t>(1, std::llround(flags.every / kFrame));
     const bool untilClosed = flags.window && !flags.secondsGiven;
     const auto wallStart = std::chrono::steady_clock::now();
-    for (std::int64_t frame = 0; (untilClosed || frame <= frames) && !engine.quitRequested(); ++frame) {
+    // A window's frames last what they last: it rides by game time, the headless ride by frames.
+    const auto more = [&](std::int64_t frame) {
+        if (untilClosed) return true;
+        return presentation ? Time::time() + 1e-9 < flags.seconds : frame <= frames;
+    };
+    for (std::int64_t frame = 0; more(frame) && !engine.quitRequested(); ++frame) {
         if (frame > 0) engine.runFrame(presentation ? presentation->frameSeconds() : kFrame);
         if (!bike) {
             std::cerr << "error: the bicycle is gone\n";
             return 1;
         }
-        if (frame % framesPerSample == 0) std::cout << sample(*bike, static_cast<double>(frame) * kFrame).dump() << '\n';
+        if (frame % framesPerSample == 0) std::cout << sample(*bike, presentation ? Time::time() : static_cast<double>(frame) * kFrame).dump() << '\n';
     }
     std::cout.flush();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -60,7 +60,7 @@ int runGame(const GameOptions& options) {
     engine.addSystem<PhysicsWorld>();
     std::string windowError;
     Presentation* presentation =
-        Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames}, windowError);
+        Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames, std::nullopt}, windowError);
     if (!presentation) {
         std::cerr << "vardune: " << windowError << '\n';
         return 2;

@@ -8,7 +8,7 @@ namespace vd {
 void SkidmarkRenderer::awake() {
     if (!strips) strips = gameObject().getComponent<SkidmarkStrips>();
     if (!material) {
-        material = makeMaterial("skidmarks", Color(strips ? strips->color : glm::vec3(0.08f), 0.8f));
+        material = makeMaterial("skidmarks", Color(strips ? strips->color : glm::vec3(0.08f), 0.4f));
         material->blend = BlendMode::Transparent;
         material->castShadows = false;
         material->doubleSided = true;

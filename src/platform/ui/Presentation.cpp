@@ -97,7 +97,10 @@ float Presentation::frameSeconds() {
 
 void Presentation::pollInput() {
     if (options_.screenshotPath.empty() || shot_) return;
-    if (Time::frameCount() >= options_.screenshotFrame.value_or(2)) shot_ = Screenshot::capture(options_.screenshotPath);
+    // Game time has not yet moved on in this part of the frame: this frame ends at time + deltaTime.
+    const bool due = options_.screenshotTime ? Time::time() + Time::deltaTime() + 1e-9 >= *options_.screenshotTime
+                                             : Time::frameCount() >= options_.screenshotFrame.value_or(2);
+    if (due) shot_ = Screenshot::capture(options_.screenshotPath);
 }
 
 bool Presentation::screenshotFailed() const {

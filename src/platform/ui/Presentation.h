@@ -19,6 +19,7 @@ struct PresentationOptions {
     bool window = false;
     std::string screenshotPath;               // empty: none
     std::optional<std::int64_t> screenshotFrame; // the frame to take it on (default: the second)
+    std::optional<double> screenshotTime;         // or the frame that reaches this game time (s)
 };
 
 class Presentation : public EngineSystem {
