@@ -113,3 +113,32 @@ TEST(GamepadMappingTest, SticksHaveADeadZoneAndButtonsPressKeyboardKeys) {
 
 } // namespace
 } // namespace vd::test
+
+namespace vd::test {
+namespace {
+
+TEST(AxisSmoothingTest, KeyAxesEaseTowardTheirTargetLikeAGameAxis) {
+    Input::reset();
+    constexpr float dt = 0.1f; // s per frame
+    const auto frame = [&] { Input::beginFrame(dt); };
+    Input::setKey("w", true);
+    frame();
+    EXPECT_NEAR(Input::getAxis("Vertical"), Input::kAxisSensitivity * dt, 1e-6f);
+    EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), 1.0f) << "raw jumps at once";
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 1.0f) << "never past 1";
+    Input::setKey("w", false);
+    frame();
+    EXPECT_NEAR(Input::getAxis("Vertical"), 1.0f - Input::kAxisGravity * dt, 1e-6f);
+    Input::setKey("down", true); // reversing snaps through zero first
+    frame();
+    EXPECT_NEAR(Input::getAxis("Vertical"), -Input::kAxisSensitivity * dt, 1e-6f);
+    Input::setKey("down", false);
+    Input::setAxisInput("Vertical", 0.95f); // a stick adds to the keys, clamped
+    frame();
+    EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 0.95f);
+    Input::reset();
+}
+
+} // namespace
+} // namespace vd::test
