@@ -1,6 +1,10 @@
 #include "RenderFixture.h"
 
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/DevOverlay.h"
 #include "platform/ui/SpriteArt.h"
+#include "render/TouchFeed.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -52,6 +56,27 @@ TEST_F(UiRenderTest, CanvasesDrawBoxesTextAndFilledImages) {
     const auto red = [](glm::ivec3 p) { return p.r > 150 && p.g < 60; };
     EXPECT_GT(countInBox({c + glm::vec2(3, 3), box.max - glm::vec2(8)}, red), 50);
     EXPECT_EQ(countInBox({{box.min.x + 8, c.y + 3}, {c.x - 3, box.max.y - 8}}, red), 0);
+}
+
+TEST_F(UiRenderTest, F1TogglesTheDeveloperOverlayWithItsPlots) {
+    engine.addSystem<InputSystem>();
+    auto& keys = engine.addSystem<TouchFeed>();
+    DevOverlay::reset();
+    DevOverlay::install(*uiRenderer);
+    for (int i = 0; i < 10; ++i) DevOverlay::plot("Speed (km/h)", static_cast<float>(i));
+    frames(2);
+    const auto before = renderer->readLastFrame();
+    keys.key("f1", true);
+    frames(2); // ImGui shows a new window from its second frame
+    EXPECT_TRUE(DevOverlay::shown());
+    const auto after = renderer->readLastFrame();
+    EXPECT_NE(before, after) << "the overlay draws";
+    keys.key("f1", false);
+    frames(1);
+    keys.key("f1", true);
+    frames(1);
+    EXPECT_FALSE(DevOverlay::shown());
+    DevOverlay::reset();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <deque>
 #include <imgui.h>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace vd {
@@ -25,16 +26,25 @@ State& state() {
     return s;
 }
 
-constexpr const char* kControls =
-    "W / Up        pedal          S / Down   brake, reverse\n"
-    "A D / arrows  steer          X          rear (skid) brake\n"
-    "Q E           lean left/right F V       lean fore/aft\n"
-    "Space         bunny hop      N  back flip   M  turn 180\n"
-    "B             hop right      /  hold    2  manual, full pedal\n"
-    "R             restart upright  Right Shift+R  back to start\n"
-    "C             reverse        Escape     pause / back\n"
-    "Gamepad: left stick steers, triggers pedal and brake,\n"
-    "  A hop, B rear brake, X flip, Y restart, Start pause";
+// Every control the keyboard and the gamepad have, as the player sees them with F1.
+constexpr std::pair<const char*, const char*> kControls[] = {
+    {"W / Up", "pedal"},
+    {"S / Down", "brake, reverse when stopped"},
+    {"A D / Left Right", "steer"},
+    {"X", "rear (skid) brake"},
+    {"Q E / F V", "lean left, right / fore, aft"},
+    {"Space", "bunny hop"},
+    {"N / M / B", "back flip / turn 180 / hop right"},
+    {"/", "hold the stunt"},
+    {"2", "manual, full pedalling"},
+    {"R", "restart upright"},
+    {"Right Shift + R", "back to the start"},
+    {"C", "reverse"},
+    {"Escape", "pause, back"},
+    {"Gamepad", "stick steers, triggers pedal and brake"},
+    {"", "A hop, B rear brake, X flip, Y restart"},
+    {"", "right stick turns the orbit camera"},
+};
 
 void drawPlot(const char* name, const std::deque<float>& samples) {
     if (samples.empty()) return;
@@ -44,7 +54,7 @@ void drawPlot(const char* name, const std::deque<float>& samples) {
     std::snprintf(label, sizeof label, "%.2f", values.back());
     ImGui::Text("%s", name);
     ImGui::PlotLines(label, values.data(), static_cast<int>(values.size()), 0, nullptr, *lo, *hi == *lo ? *lo + 1.0f : *hi,
-                     ImVec2(300, 48));
+                     ImVec2(240, 30));
 }
 
 void draw() {
@@ -62,7 +72,22 @@ void draw() {
         ImGui::Text("%d draw calls, %zu triangles, %d culled", r->lastFrame().drawCalls, r->lastFrame().triangles, r->lastFrame().culled);
     for (const auto& [name, samples] : s.plots) drawPlot(name.c_str(), samples);
     for (const auto& [name, text] : s.values) ImGui::Text("%s: %s", name.c_str(), text.c_str());
-    if (ImGui::CollapsingHeader("Controls", ImGuiTreeNodeFlags_DefaultOpen)) ImGui::TextUnformatted(kControls);
+    ImGui::End();
+
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(screen.x - 12, screen.y - 12), ImGuiCond_Always, ImVec2(1, 1));
+    ImGui::SetNextWindowBgAlpha(0.8f);
+    ImGui::Begin("Controls", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    if (ImGui::BeginTable("keys", 2)) {
+        for (const auto& [keys, action] : kControls) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(keys);
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(action);
+        }
+        ImGui::EndTable();
+    }
     ImGui::End();
 }
 
