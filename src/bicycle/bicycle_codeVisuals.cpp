@@ -23,8 +23,9 @@ void bicycle_code::ApplyLocalPositionToVisuals(WheelCollider& collider) {
 
     if (rearPend || name != "coll_rear_wheel") {
         const glm::vec3 up = wheel.up();
-        // Trigger volumes (checkpoints, coins) are no ground to stand a wheel on.
-        if (Physics::raycast(wheelCCenter, -up, hit, collider.suspensionDistance + collider.radius, kDefaultRaycastLayers,
+        // The same ground the wheel stands on: no trigger volume (checkpoints, coins), nothing
+        // the bicycle passes through.
+        if (Physics::raycast(wheelCCenter, -up, hit, collider.suspensionDistance + collider.radius, collider.groundLayers(),
                              QueryTriggerInteraction::Ignore)) {
             visual.setPosition(hit.point + up * collider.radius);
             if (front) isFrontWheelInAir = false;

@@ -166,6 +166,35 @@ TEST_F(WheelTest, BrakingToStandstillNeverReversesTheSpin) {
     EXPECT_LT(glm::length(body.velocity()), 0.05f);
 }
 
+TEST_F(WheelTest, SuspensionWithoutASpringRidesOnItsEndStop) {
+    ground();
+    Rigidbody& body = cart(0.5f);
+    for (WheelCollider* w : wheels) w->suspensionSpring.spring = 0.0f; // a fork whose spring restarts from zero
+    steps(100);
+    for (WheelCollider* w : wheels) EXPECT_NEAR(w->compression(), w->suspensionDistance, 1e-3f);
+    // Bottomed out, not sunk: the end stop gives a few centimetres under a 400 kg cart's corner.
+    EXPECT_NEAR(body.transform().position().y - 0.1f, wheels[0]->radius, 0.05f);
+    EXPECT_LT(std::abs(body.velocity().y), 0.01f);
+}
+
+TEST_F(WheelTest, WheelStandsOnlyOnWhatItsLayerCollidesWith) {
+    ground();
+    GameObject& plank = object("Plank");
+    plank.setLayer(12);
+    plank.transform().setPosition({0, 0.1f, 0});
+    plank.addComponent<BoxCollider>().setSize({4, 0.2f, 4});
+    WheelCollider& wheel = heldWheel(0.45f);
+    wheel.gameObject().setLayer(11);
+    steps(1);
+    WheelHit hit;
+    ASSERT_TRUE(wheel.getGroundHit(hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Plank");
+    world.ignoreLayerCollision(11, 12);
+    steps(1);
+    ASSERT_TRUE(wheel.getGroundHit(hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ground");
+}
+
 TEST_F(WheelTest, WheelInTheAirSpinsFreelyAndReportsNoHit) {
     WheelCollider& wheel = heldWheel(5.0f);
     wheel.motorTorque = 9.0f;

@@ -36,6 +36,10 @@ void WheelCollider::onDisable() {
     grounded_ = false;
 }
 
+LayerMask WheelCollider::groundLayers() const {
+    return world_ ? kDefaultRaycastLayers & world_->collisionMask(gameObject().layer()) : kDefaultRaycastLayers;
+}
+
 glm::vec3 WheelCollider::worldCenter() const { return transform().transformPoint(center); }
 
 bool WheelCollider::getGroundHit(WheelHit& hit) const {
@@ -119,8 +123,7 @@ void WheelCollider::simulate(float dt) {
     const float reach = suspensionDistance + radius;
     RaycastHit ground;
     if (!body || !world_ || dt <= 0.0f ||
-        !world_->raycast(worldCenter(), -up, ground, reach, kDefaultRaycastLayers & world_->collisionMask(gameObject().layer()),
-                         QueryTriggerInteraction::Ignore, body)) {
+        !world_->raycast(worldCenter(), -up, ground, reach, groundLayers(), QueryTriggerInteraction::Ignore, body)) {
         hangFree(dt);
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/WheelFrictionCurve.h"
 
 #include <glm/glm.hpp>
@@ -53,7 +54,7 @@ public:
     float steerAngle = 0.0f;   // degrees about the suspension axis, positive to the right
 
     static constexpr float kMinSlipSpeed = 0.5f;   // m/s under which slips use this speed
-    static constexpr float kBumpStopRecovery = 0.2f; // share of a sinking past full travel undone per step
+    static constexpr float kBumpStopRecovery = 0.5f; // share of a sinking past full travel undone per step
     static constexpr float kRestingSpeed = 1.0f;   // m/s under which an undriven body's wheels hold it still
 
     // State.
@@ -66,6 +67,8 @@ public:
     // Where the wheel's centre is now (on the ground or hanging) and how it is turned.
     void getWorldPose(glm::vec3& position, glm::quat& rotation) const;
     Rigidbody* attachedRigidbody() const { return body_.get(); }
+    // The layers this wheel stands on: those its own object's layer collides with.
+    LayerMask groundLayers() const;
 
 protected:
     void onEnable() override;
