@@ -81,7 +81,6 @@ public:
     std::span<const Value> valuesOf(const Object& object) const {
         return {values_.data() + object.firstValue, object.valueCount};
     }
-    std::string_view libraryName(std::int32_t libraryId) const;
     std::string_view textOf(const Value& v) const {
         return source_.substr(static_cast<std::size_t>(v.bits >> 32), static_cast<std::uint32_t>(v.bits));
     }
@@ -113,12 +112,11 @@ private:
     };
 
     IdIndex objectIds_;
-    IdIndex libraryIds_;
+    IdIndex libraryIds_; // the libraries declared so far; readers bind by class name alone
     std::vector<Object> objects_;
     std::vector<ClassLayout> layouts_;
     std::vector<MemberInfo> members_;
     std::vector<Value> values_;
-    std::vector<std::pair<std::int32_t, std::string_view>> libraries_;
     std::vector<Value> scratch_; // array elements while they are read
     std::uint32_t rootIndex_ = 0;
     std::string_view source_;

@@ -20,6 +20,16 @@ std::string hexBits(std::uint64_t bits, int digits) {
     return text;
 }
 
+// The shortest decimal that reads back as this float; as a double it prints the same way.
+Json singleToJson(float value) {
+    if (!std::isfinite(value)) return hexBits(std::bit_cast<std::uint32_t>(value), 8);
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    double asDouble = 0.0;
+    std::from_chars(text, end, asDouble);
+    return asDouble;
+}
+
 Json doubleToJson(std::uint64_t bits) {
     const double value = std::bit_cast<double>(bits);
     return std::isfinite(value) ? Json(value) : Json(hexBits(bits, 16));
@@ -161,16 +171,6 @@ private:
 };
 
 } // namespace
-
-Json singleToJson(float value) {
-    if (!std::isfinite(value)) return hexBits(std::bit_cast<std::uint32_t>(value), 8);
-    // The shortest decimal that reads back as this float; as a double it prints the same way.
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    double asDouble = 0.0;
-    std::from_chars(text, end, asDouble);
-    return asDouble;
-}
 
 Json toJson(const Document& document) { return Dumper(document).object(document.root()); }
 

@@ -13,7 +13,4 @@ namespace vd::nrbf {
 // Throws FormatError when the dump would grow far beyond the stream (a hostile file).
 nlohmann::ordered_json toJson(const Document& document);
 
-// The JSON number for a float, or the hex string of its bits when it is not finite.
-nlohmann::ordered_json singleToJson(float value);
-
 } // namespace vd::nrbf

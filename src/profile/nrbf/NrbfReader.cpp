@@ -9,87 +9,6 @@
 
 namespace vd::nrbf {
 
-const char* nameOf(PrimitiveType type) {
-    switch (type) {
-    case PrimitiveType::None: return "no primitive";
-    case PrimitiveType::Boolean: return "Boolean";
-    case PrimitiveType::Byte: return "Byte";
-    case PrimitiveType::Char: return "Char";
-    case PrimitiveType::Decimal: return "Decimal";
-    case PrimitiveType::Double: return "Double";
-    case PrimitiveType::Int16: return "Int16";
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::Int64: return "Int64";
-    case PrimitiveType::SByte: return "SByte";
-    case PrimitiveType::Single: return "Single";
-    case PrimitiveType::TimeSpan: return "TimeSpan";
-    case PrimitiveType::DateTime: return "DateTime";
-    case PrimitiveType::UInt16: return "UInt16";
-    case PrimitiveType::UInt32: return "UInt32";
-    case PrimitiveType::UInt64: return "UInt64";
-    case PrimitiveType::Null: return "Null";
-    case PrimitiveType::String: return "String";
-    }
-    return "an unknown primitive";
-}
-
-std::size_t Document::IdIndex::slotOf(std::int32_t id) const {
-    const auto hash = static_cast<std::uint32_t>(id) * 2654435761u;
-    return hash & (slots_.size() - 1);
-}
-
-void Document::IdIndex::grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    for (const Slot& s : old)
-        if (s.round == round_) {
-            std::size_t i = slotOf(s.id);
-            while (slots_[i].round == round_) i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = s;
-        }
-}
-
-void Document::IdIndex::clear() {
-    // Slots of earlier rounds count as free: clearing is one increment, not a pass over the table.
-    if (++round_ == 0) {
-        std::fill(slots_.begin(), slots_.end(), Slot{});
-        round_ = 1;
-    }
-    used_ = 0;
-}
-
-bool Document::IdIndex::insert(std::int32_t id, std::uint32_t index) {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
-    std::size_t i = slotOf(id);
-    for (; slots_[i].round == round_; i = (i + 1) & (slots_.size() - 1))
-        if (slots_[i].id == id) return false;
-    slots_[i] = {id, index, round_};
-    ++used_;
-    return true;
-}
-
-std::uint32_t Document::IdIndex::find(std::int32_t id) const {
-    if (slots_.empty()) return kNone;
-    for (std::size_t i = slotOf(id); slots_[i].round == round_; i = (i + 1) & (slots_.size() - 1))
-        if (slots_[i].id == id) return slots_[i].index;
-    return kNone;
-}
-
-const Object* Document::find(std::int32_t id) const {
-    const std::uint32_t index = objectIds_.find(id);
-    return index == IdIndex::kNone ? nullptr : &objects_[index];
-}
-
-std::span<const MemberInfo> Document::membersOf(const Object& object) const {
-    const ClassLayout& layout = layouts_[object.layout];
-    return {members_.data() + layout.firstMember, layout.memberCount};
-}
-
-std::string_view Document::libraryName(std::int32_t libraryId) const {
-    const std::uint32_t index = libraryIds_.find(libraryId);
-    return index == IdIndex::kNone ? std::string_view{} : libraries_[index].second;
-}
-
 class Parser {
 public:
     Parser(Document& doc, std::string_view in) : doc_(doc), scratch_(doc.scratch_), in_(in) {}
@@ -197,10 +116,8 @@ private:
     void library() {
         const std::size_t at = pos_;
         const std::int32_t id = i32();
-        const std::string_view name = text();
-        if (!doc_.libraryIds_.insert(id, static_cast<std::uint32_t>(doc_.libraries_.size())))
-            fail(at, "library " + std::to_string(id) + " is declared twice");
-        doc_.libraries_.emplace_back(id, name);
+        text(); // the library's name
+        if (!doc_.libraryIds_.insert(id, 0)) fail(at, "library " + std::to_string(id) + " is declared twice");
     }
     std::int32_t knownLibrary() {
         const std::size_t at = pos_;
@@ -543,7 +460,6 @@ void Document::read(std::string_view bytes) {
     layouts_.clear();
     members_.clear();
     values_.clear();
-    libraries_.clear();
     scratch_.clear();
     // Room for what a stream of this size usually holds, so that the vectors rarely grow.
     objects_.reserve(bytes.size() / 64 + 4);
