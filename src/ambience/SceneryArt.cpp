@@ -30,7 +30,7 @@ float noise(float x, float y, int seed) {
 
 // A sphere whose points are pushed in and out a little, flat-shaded: rocks and leaf clumps.
 void lumpyBall(MeshBuilder& b, glm::vec3 centre, glm::vec3 radii, float roughness, int seed) {
-    constexpr int kRings = 5, kSegments = 8;
+    constexpr int kRings = 4, kSegments = 7;
     const auto point = [&](int r, int s) {
         const float theta = glm::pi<float>() * static_cast<float>(r) / kRings;
         const float phi = glm::two_pi<float>() * static_cast<float>(s % kSegments) / kSegments;
@@ -115,8 +115,8 @@ MeshPtr roundTree(int variant) {
     MeshBuilder b;
     b.setColor(rgb(0x7A5634)).taperedCylinder({0, 0, 0}, {0, 2.6f, 0}, 0.26f, 0.16f, 6, true, false);
     const Color leaves[2] = {rgb(0x4E8F36), rgb(0x67A843)};
-    for (int i = 0; i < 4; ++i) {
-        const float a = glm::two_pi<float>() * (static_cast<float>(i) / 4.0f + hash(variant, i));
+    for (int i = 0; i < 3; ++i) {
+        const float a = glm::two_pi<float>() * (static_cast<float>(i) / 3.0f + hash(variant, i));
         const glm::vec3 c = i == 0 ? glm::vec3(0, 3.6f, 0) : glm::vec3(std::cos(a) * 0.9f, 2.9f + 0.5f * hash(i, variant), std::sin(a) * 0.9f);
         const float r = i == 0 ? 1.6f : 1.1f + 0.3f * hash(variant, i, 3);
         b.setColor(leaves[i % 2]);
@@ -134,9 +134,9 @@ MeshPtr rock(int variant) {
 
 MeshPtr bush(int variant) {
     MeshBuilder b;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         b.setColor(i % 2 ? rgb(0x4F8A33) : rgb(0x3F7A2C));
-        lumpyBall(b, {(static_cast<float>(i) - 1.0f) * 0.45f, 0.4f, 0.2f * hash(variant, i)}, glm::vec3(0.55f, 0.45f, 0.55f), 0.4f,
+        lumpyBall(b, {(static_cast<float>(i) - 0.5f) * 0.5f, 0.4f, 0.2f * hash(variant, i)}, glm::vec3(0.6f, 0.48f, 0.6f), 0.4f,
                   variant * 3 + i);
     }
     return b.build("bush");

@@ -48,11 +48,11 @@ Transform* find(GameObject& bike, const char* name) {
 
 void wheel(MeshBuilder& b, float radius, const Scheme& s) {
     const glm::vec3 axle(1, 0, 0);
-    b.setColor(s.tyre).torus({0, 0, 0}, axle, radius - 0.03f, 0.032f, 28, 6);
-    b.setColor(s.rim).torus({0, 0, 0}, axle, radius - 0.065f, 0.012f, 28, 4);
+    b.setColor(s.tyre).torus({0, 0, 0}, axle, radius - 0.03f, 0.032f, 22, 5);
+    b.setColor(s.rim).torus({0, 0, 0}, axle, radius - 0.065f, 0.012f, 22, 3);
     b.setColor(s.chrome).cylinder({-0.05f, 0, 0}, {0.05f, 0, 0}, 0.022f, 8);
     // Spokes laced from both hub flanges to the rim, alternating sides.
-    constexpr int kSpokes = 18;
+    constexpr int kSpokes = 14;
     for (int i = 0; i < kSpokes; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / kSpokes;
         const float side = i % 2 ? 0.04f : -0.04f;

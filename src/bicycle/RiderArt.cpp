@@ -51,7 +51,7 @@ void shapeBone(MeshBuilder& b, const RiderBoneSpec& bone, const RiderLook& look)
     }
     if (name.find("Hand") != std::string_view::npos) {
         const float side = name[0] == 'l' ? -1.0f : 1.0f;
-        b.setColor(rgb(0x222222)).sphere({side * 0.04f, 0.0f, 0.0f}, 0.045f, 4, 8, true); // gloves
+        b.setColor(rgb(0x222222)).sphere({side * 0.04f, 0.0f, 0.0f}, 0.045f, 3, 6, true); // gloves
         return;
     }
     if (name.find("Foot") != std::string_view::npos) {
@@ -61,8 +61,8 @@ void shapeBone(MeshBuilder& b, const RiderBoneSpec& bone, const RiderLook& look)
     if (!next || bone.radius <= 0.0f) return;
     const glm::vec3 end = next->offset;
     const float nextRadius = next->radius > 0.0f ? next->radius : bone.radius;
-    b.taperedCylinder({0, 0, 0}, end, bone.radius, nextRadius * 0.9f + bone.radius * 0.1f, 8, true, true);
-    b.sphere({0, 0, 0}, bone.radius * 1.02f, 4, 8, true); // the joint, so bends stay closed
+    b.taperedCylinder({0, 0, 0}, end, bone.radius, nextRadius * 0.9f + bone.radius * 0.1f, 7, false, true);
+    b.sphere({0, 0, 0}, bone.radius * 1.02f, 3, 7, true); // the joint, so bends stay closed
 }
 
 } // namespace

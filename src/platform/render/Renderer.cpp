@@ -147,7 +147,9 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE); // thin parts (spokes, leaves) cast from both sides
+    glEnable(GL_CULL_FACE); // closed meshes cast from their sunlit faces; half the work
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     shadow.use();
