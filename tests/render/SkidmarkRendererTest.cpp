@@ -23,8 +23,8 @@ TEST_F(SkidmarkRendererTest, TheStripsShowAsDarkMarksOnTheGround) {
     RenderSettings::skybox.reset();
     frames(1);
     EXPECT_GT(drawn.mesh().triangleCount(), 10u);
-    EXPECT_LT(pixel(160, 90).r, 120) << "a dark mark in the middle of the view";
-    EXPECT_GT(pixel(5, 90).r, 200) << "white ground colour beside it";
+    EXPECT_LT(pixel(160, 90).r, 200) << "a translucent dark mark in the middle of the view";
+    EXPECT_GT(pixel(5, 90).r, 240) << "the white background beside it";
 }
 
 } // namespace
