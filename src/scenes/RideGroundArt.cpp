@@ -14,6 +14,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SkidmarkRenderer.h"
 #include "platform/ui/SpriteArt.h"
@@ -94,7 +96,10 @@ void scenery() {
                 .setLayer(LayerCullingScript::kNearSceneryLayer);
     place("Gate", SceneryArt::checkpointGate(6.0f), SceneryArt::paint(), {0, 0, 60.0f});
     place("RampGate", SceneryArt::checkpointGate(5.0f), SceneryArt::paint(), {-30.0f, 0, 30.0f});
-    for (int i = 0; i < 6; ++i) place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.0f, 25.0f + static_cast<float>(i) * 3.0f});
+    for (int i = 0; i < 6; ++i) {
+        GameObject& coin = place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.0f, 25.0f + static_cast<float>(i) * 3.0f});
+        ParticlePresets::sparkle(createGameObject("Sparkle", &coin.transform()).addComponent<ParticleSystem>());
+    }
     place("Kit", SceneryArt::healthKit(), SceneryArt::paint(), {1.2f, 0, 45.0f}, 25.0f);
 }
 
