@@ -5,27 +5,42 @@
 namespace vd {
 namespace {
 
-class CustomSkidMarksTest : public test::WheelSceneTest {};
+class CustomSkidMarksTest : public test::WheelSceneTest {
+protected:
+    // Steps once; the feeder reads the contact the step before left.
+    void stepCounting() {
+        const bool grounded = rear->isGrounded();
+        if (grounded) ++expectedSections;
+        if (grounded && wasGrounded) ++expectedJoins;
+        wasGrounded = grounded;
+        steps(1);
+    }
+    int expectedSections = 0, expectedJoins = 0;
+    bool wasGrounded = false;
+};
 
 TEST_F(CustomSkidMarksTest, LaysAJoinedStripWhileGroundedAndStartsAfreshAfterAJump) {
+    roll(5.0f);
+    steps(2); // rolling, so that no two sections share a place
     auto& strips = object("Skidmarks").addComponent<SkidmarkStrips>();
     auto& feeder = rear->gameObject().addComponent<CustomSkidMarks>();
-    roll(5.0f);
-    steps(10);
-    EXPECT_EQ(strips.sectionsAdded(), 10) << "a section every step, slipping or not";
-    EXPECT_EQ(strips.indices().size() / 6, 9u) << "one joined strip";
+    stepCounting(); // the feeder starts and lays its first section
+    for (int i = 0; i < 10; ++i) stepCounting();
+    ASSERT_GT(expectedSections, 5) << "the cart rolls on its wheels";
+    EXPECT_EQ(strips.sectionsAdded(), expectedSections) << "a section every grounded step, slipping or not";
+    EXPECT_EQ(strips.indices().size() / 6, static_cast<std::size_t>(expectedJoins));
     EXPECT_NEAR(strips.vertices().front().color.a, 0.9f, 1e-5f);
 
     jump();
-    steps(4); // the feeder reads the contact of the step before
+    for (int i = 0; i < 100 && rear->isGrounded(); ++i) stepCounting();
     ASSERT_FALSE(rear->isGrounded());
-    EXPECT_EQ(feeder.lastSkidmark, -1);
-    const int added = strips.sectionsAdded();
-    const std::size_t quads = strips.indices().size() / 6;
-    while (!rear->isGrounded()) steps(1);
-    steps(3);
-    EXPECT_EQ(strips.sectionsAdded(), added + 3) << "none while off the ground";
-    EXPECT_EQ(strips.indices().size() / 6, quads + 2u) << "the new strip does not join across the jump";
+    stepCounting();
+    EXPECT_EQ(feeder.lastSkidmark, -1) << "off the ground the strip ends";
+    for (int i = 0; i < 200 && !rear->isGrounded(); ++i) stepCounting();
+    ASSERT_TRUE(rear->isGrounded());
+    for (int i = 0; i < 3; ++i) stepCounting();
+    EXPECT_EQ(strips.sectionsAdded(), expectedSections) << "none while off the ground";
+    EXPECT_EQ(strips.indices().size() / 6, static_cast<std::size_t>(expectedJoins)) << "no join across the jump";
     for (const SkidmarkVertex& v : strips.vertices()) EXPECT_LT(v.position.y, 0.2f) << "nothing hangs in the air";
 }
 

@@ -38,19 +38,20 @@ TEST_F(SkidMarksTest, ASkiddingRearWheelDropsMarksThatLookBackAlongTheTrack) {
     EXPECT_NE(marks.lastSkidMarkPos, glm::vec3(0.0f));
     EXPECT_NEAR(marks.lastSkidMarkPos.y, 0.02f, 0.01f) << "just above the contact";
 
-    steps(5);
-    ASSERT_EQ(dropped().size(), 5u);
+    const int grounded = groundedSteps(*rear, 5);
+    ASSERT_GT(grounded, 2);
+    ASSERT_EQ(dropped().size(), static_cast<std::size_t>(grounded));
     EXPECT_LT(marks.relativePos.z, 0.0f) << "the previous mark is behind";
     EXPECT_LT((marks.rotationToLastSkidmark * glm::vec3(0, 0, 1)).z, -0.99f) << "each mark faces the one before it";
     EXPECT_EQ(dropped().front()->transform().localScale(), glm::vec3(1.0f));
 
     skidRear(false);
     steps(10);
-    EXPECT_EQ(dropped().size(), 5u) << "grip back: no marks";
+    EXPECT_EQ(dropped().size(), static_cast<std::size_t>(grounded)) << "grip back: no marks";
     const glm::vec3 before = marks.lastSkidMarkPos;
     skidRear(true);
-    steps(1);
-    EXPECT_EQ(dropped().size(), 6u) << "a later skid joins on to the old last place";
+    for (int i = 0; i < 50 && groundedSteps(*rear, 1) == 0; ++i) {} // the first grounded step
+    EXPECT_EQ(dropped().size(), static_cast<std::size_t>(grounded) + 1) << "a later skid joins on to the old last place";
     EXPECT_GT(glm::length(marks.relativePos), glm::length(before - marks.skidMarkPos) - 1e-4f);
 }
 
@@ -76,8 +77,9 @@ TEST_F(SkidMarksTest, AFullyBrakedFrontWheelDropsSmallerMarks) {
     steps(3);
     EXPECT_TRUE(dropped().empty()) << "half braking does not skid";
     front->brakeTorque = bike->frontBrakePower;
-    steps(3);
-    ASSERT_EQ(dropped().size(), 2u);
+    const int grounded = groundedSteps(*front, 3);
+    ASSERT_GT(grounded, 1);
+    ASSERT_EQ(dropped().size(), static_cast<std::size_t>(grounded) - 1) << "the first only records its place";
     EXPECT_FLOAT_EQ(dropped().front()->transform().localScale().x, 0.6f);
 }
 

@@ -26,6 +26,16 @@ protected:
     ~WheelSceneTest() override { engine.scenes().unloadAll(); }
 
     void steps(int count) { frames(count, kStep); }
+    // Runs `count` steps; returns in how many the wheel began on the ground, which is what the
+    // components reading its contact (before the step moves it) see.
+    int groundedSteps(const WheelCollider& wheel, int count) {
+        int grounded = 0;
+        for (int i = 0; i < count; ++i) {
+            if (wheel.isGrounded()) ++grounded;
+            steps(1);
+        }
+        return grounded;
+    }
     void roll(float metresPerSecond) { body.setVelocity(cart.transform().forward() * metresPerSecond); }
     // Lifts the cart clear of the ground for a moment.
     void jump() { body.setVelocity(body.velocity() + glm::vec3(0, 4, 0)); }
