@@ -27,8 +27,10 @@ UiRect RectTransform::screenRect() const {
     const RectTransform* parentRect = parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
     const UiRect outer = parentRect ? parentRect->screenRect() : UiRect{{0.0f, 0.0f}, screen};
     const Canvas* owner = canvas();
-    const float scale = owner ? owner->scaleFactor(screen) : 1.0f;
+    return rectIn(outer, owner ? owner->scaleFactor(screen) : 1.0f);
+}
 
+UiRect RectTransform::rectIn(const UiRect& outer, float scale) const {
     const glm::vec2 spanMin = outer.min + outer.size() * anchorMin;
     const glm::vec2 spanMax = outer.min + outer.size() * anchorMax;
     const glm::vec2 localScale(transform().localScale());

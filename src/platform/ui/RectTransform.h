@@ -26,6 +26,8 @@ public:
 
     // The box on screen (px), through every parent up to the canvas.
     UiRect screenRect() const;
+    // The box inside a parent box, at `scale` pixels per canvas unit.
+    UiRect rectIn(const UiRect& parent, float scale) const;
     // The canvas this element belongs to (itself or a parent), or nullptr.
     Canvas* canvas() const;
     // Degrees, counter-clockwise on screen.

@@ -11,11 +11,14 @@
 namespace vd {
 namespace {
 
-void walk(const GameObject& object, std::vector<UiEntry>& out) {
+// Boxes are laid out on the way down, each inside its parent's.
+void walk(const GameObject& object, const UiRect& parentBox, float scale, std::vector<UiEntry>& out) {
     if (!object.activeInHierarchy() || object.destroyQueued()) return;
+    const RectTransform* rect = object.getComponent<RectTransform>();
+    const UiRect box = rect ? rect->rectIn(parentBox, scale) : parentBox;
     for (Graphic* g : object.getComponents<Graphic>())
-        if (g->enabled()) out.push_back({g, g->rectTransform().screenRect()});
-    for (const Transform* child : object.transform().children()) walk(child->gameObject(), out);
+        if (g->enabled()) out.push_back({g, box});
+    for (const Transform* child : object.transform().children()) walk(child->gameObject(), box, scale, out);
 }
 
 } // namespace
@@ -35,7 +38,14 @@ std::vector<Canvas*> UiLayout::canvasesInOrder() {
 
 std::vector<UiEntry> UiLayout::collect() {
     std::vector<UiEntry> entries;
-    for (Canvas* canvas : canvasesInOrder()) walk(canvas->gameObject(), entries);
+    const glm::vec2 screen = Canvas::screenSize();
+    for (Canvas* canvas : canvasesInOrder()) {
+        const UiRect whole{{0.0f, 0.0f}, screen};
+        const float scale = canvas->scaleFactor(screen);
+        for (Graphic* g : canvas->gameObject().getComponents<Graphic>())
+            if (g->enabled()) entries.push_back({g, whole});
+        for (const Transform* child : canvas->transform().children()) walk(child->gameObject(), whole, scale, entries);
+    }
     return entries;
 }
 
