@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace vd {
@@ -31,6 +32,30 @@ TEST(WindowTest, ScreenshotOfTheLastFrameAtTheWindowSize) {
     const test::RunResult run = test::runVardune({"--frames", "3", "--screenshot", shot, "--data-dir", data.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(test::pngSize(test::readFile(shot)), glm::ivec2(1280, 720));
+}
+
+TEST(WindowTest, ScriptScreenshotsInTheWindowAndFailsHeadless) {
+    test::TempDir data;
+    const std::string script = data.write("shot.script", "frames 2\nscreenshot " + data.file("scripted.png") + "\nquit\n");
+    const test::RunResult windowed = test::runVardune({"--script", script, "--data-dir", data.path().string()});
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.err;
+    EXPECT_EQ(test::pngSize(test::readFile(data.file("scripted.png"))), glm::ivec2(1280, 720));
+    const test::RunResult headless = test::runVardune({"--headless", "--script", script, "--data-dir", data.path().string()});
+    EXPECT_EQ(headless.exitCode, 1);
+    EXPECT_NE(headless.err.find("screenshots need the window"), std::string::npos) << headless.err;
+}
+
+TEST(WindowTest, RideInTheWindowDrawsTheGroundAndReportsFrameTimes) {
+    test::TempDir data;
+    const test::RunResult run = test::runVardune({"ride", "--window", "--throttle", "0.8", "--seconds", "1", "--screenshot",
+                                                  data.file("ride.png"), "--report", data.file("report.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"speed_kmh\""), std::string::npos) << "samples still go to stdout";
+    EXPECT_EQ(test::pngSize(test::readFile(data.file("ride.png"))), glm::ivec2(1280, 720));
+    const auto report = nlohmann::json::parse(test::readFile(data.file("report.json")));
+    EXPECT_GT(report["frame_ms_median"].get<double>(), 0.0);
+    EXPECT_GT(report["render"]["triangles"].get<int>(), 5000) << "ground, scenery, bicycle and rider";
+    EXPECT_EQ(report["render"]["quality"], 5);
 }
 
 TEST(WindowTest, HeadlessRunsRefuseScreenshots) {
