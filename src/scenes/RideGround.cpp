@@ -87,7 +87,8 @@ GameObject& buildRideGround(Scene& scene, const RideGroundOptions& options) {
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     scenario.addComponent<controlHub>();
     scenario.addComponent<keyboardControls>();
-    scene.createObject("Skidmarks").addComponent<SkidmarkStrips>();
+    // Continuous tyre prints, as narrow as a BMX tyre; the skid brake drops its own darker marks.
+    scene.createObject("Skidmarks").addComponent<SkidmarkStrips>().markWidth = 0.06f; // m
 
     const auto& bicycles = playerBicycles();
     const std::size_t index = static_cast<std::size_t>(std::clamp(options.vehicle, 1, static_cast<int>(bicycles.size())) - 1);
