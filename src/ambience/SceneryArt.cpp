@@ -174,8 +174,12 @@ MeshPtr checkpointGate(float width) {
     const float cell = width / kColumns;
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r) {
+            // One square on each face of the band.
             b.setColor((c + r) % 2 ? rgb(0x111111) : rgb(0xFAFAFA));
-            b.box({-half + cell * (static_cast<float>(c) + 0.5f), 3.45f + 0.35f * static_cast<float>(r), 0}, {cell, 0.35f, 0.08f});
+            const float x0 = -half + cell * static_cast<float>(c), x1 = x0 + cell;
+            const float y0 = 3.275f + 0.35f * static_cast<float>(r), y1 = y0 + 0.35f;
+            b.quad({x0, y0, -0.04f}, {x0, y1, -0.04f}, {x1, y1, -0.04f}, {x1, y0, -0.04f});
+            b.quad({x1, y0, 0.04f}, {x1, y1, 0.04f}, {x0, y1, 0.04f}, {x0, y0, 0.04f});
         }
     b.setColor(rgb(0xF5A623)).box({0, 4.05f, 0}, {width + 0.3f, 0.12f, 0.14f});
     return b.build("checkpoint gate");
@@ -184,8 +188,7 @@ MeshPtr checkpointGate(float width) {
 MeshPtr coin() {
     MeshBuilder b;
     b.setColor(Color(1.0f));
-    b.cylinder({0, 0, -0.04f}, {0, 0, 0.04f}, 0.26f, 20, true, false);
-    b.torus({0, 0, 0}, {0, 0, 1}, 0.27f, 0.05f, 20, 6);
+    b.cylinder({0, 0, -0.05f}, {0, 0, 0.05f}, 0.31f, 18, true, false);
     b.setColor(rgb(0xE8B020));
     b.box({0, 0, 0}, {0.08f, 0.26f, 0.1f}); // the coin's bar, raised on both faces
     return b.build("coin");

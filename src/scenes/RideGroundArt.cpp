@@ -52,13 +52,19 @@ void lightAndSky() {
 
 void ground() {
     MeshBuilder b;
-    b.plane({0, 0, 0}, {1200, 1200}, 1.0f, 1);
-    // The ground only receives shadows: drawn into the shadow map it would cover all of it.
-    place("Grass", b.build("grass"), SceneryArt::grass(), {0, 0, 0}).getComponent<MeshRenderer>()->castShadows = false;
-    for (float lane : {-30.0f, 0.0f, 30.0f, 60.0f}) {
-        b.plane({0, 0, 0}, {5, 400}, 1.0f, 1);
-        place("Track", b.build("track"), SceneryArt::dirt(), {lane, 0.01f, 180.0f}).getComponent<MeshRenderer>()->castShadows = false;
-    }
+    // The ground in tiles, so that the view culls what is behind and beside it (a software
+    // rasteriser pays for every triangle that reaches it). It only receives shadows: drawn into
+    // the shadow map it would cover all of it.
+    for (int i = -5; i < 5; ++i)
+        for (int j = -5; j < 5; ++j) {
+            b.plane({i * 120.0f + 60.0f, 0, j * 120.0f + 60.0f}, {120, 120}, 1.0f, 1);
+            place("Grass", b.build("grass"), SceneryArt::grass(), {0, 0, 0}).getComponent<MeshRenderer>()->castShadows = false;
+        }
+    for (float lane : {-30.0f, 0.0f, 30.0f, 60.0f})
+        for (int k = 0; k < 10; ++k) {
+            b.plane({0, 0, 0}, {5, 40}, 1.0f, 1);
+            place("Track", b.build("track"), SceneryArt::dirt(), {lane, 0.01f, -20.0f + 40.0f * k}).getComponent<MeshRenderer>()->castShadows = false;
+        }
     for (const char* name : {"Ramp", "Slope"})
         if (GameObject* g = GameObject::find(name))
             if (const MeshCollider* c = g->getComponent<MeshCollider>())
