@@ -21,11 +21,12 @@ protected:
         window = Window::open(options, error);
         ASSERT_TRUE(window) << "no GL window: " << error;
         renderer = &engine.addSystem<Renderer>(*window);
+        renderer->setKeepFrames(true);
         engine.setRendering(true);
     }
     // Pixel (x, y) of the last frame, RGB.
     glm::ivec3 pixel(int x, int y) const {
-        const auto pixels = renderer->readLastFrame();
+        const auto& pixels = renderer->readLastFrame();
         const auto i = static_cast<std::size_t>((y * renderer->outputSize().x + x) * 3);
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }

@@ -55,17 +55,24 @@ void RenderTarget::blitTo(const RenderTarget* to, glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::vector<std::uint8_t> RenderTarget::readRgb() const {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x * size_.y * 3));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+std::vector<std::uint8_t> RenderTarget::readRgb() const { return gl::readRgb(fbo_, size_); }
+
+void RenderTarget::bindWindow(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+std::vector<std::uint8_t> readRgb(std::uint32_t framebuffer, glm::ivec2 size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x * size.y * 3));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     // GL's rows run bottom-up; images run top-down.
-    const std::size_t row = static_cast<std::size_t>(size_.x * 3);
-    for (int y = 0; y < size_.y / 2; ++y)
+    const std::size_t row = static_cast<std::size_t>(size.x * 3);
+    for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
                          pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
-                         pixels.begin() + static_cast<std::ptrdiff_t>((size_.y - 1 - y) * row));
+                         pixels.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
     return pixels;
 }
 

@@ -20,11 +20,14 @@ public:
     void bind() const;
     glm::ivec2 size() const { return size_; }
     std::uint32_t colorTexture() const { return color_; }
+    std::uint32_t framebuffer() const { return fbo_; }
 
     // Copies colour into another target (or the window when `to` is null), scaling with filtering.
     void blitTo(const RenderTarget* to, glm::ivec2 windowSize = {}) const;
     // Top row first, RGB.
     std::vector<std::uint8_t> readRgb() const;
+    // The window's own framebuffer as a target to draw into.
+    static void bindWindow(glm::ivec2 size);
 
 private:
     void release();
@@ -32,5 +35,8 @@ private:
     glm::ivec2 size_{0};
     std::uint32_t generation_ = 0;
 };
+
+// Top row first, RGB, of a framebuffer (0: the window's back buffer).
+std::vector<std::uint8_t> readRgb(std::uint32_t framebuffer, glm::ivec2 size);
 
 } // namespace vd::gl

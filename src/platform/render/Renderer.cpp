@@ -72,11 +72,12 @@ struct Renderer::Impl {
     void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
     void setMaterial(const Material& m, bool shadowsOn);
     void drawMesh(const Mesh& mesh, const glm::mat4& model);
-    void smoothInto(gl::RenderTarget& to);
+    // Edge smoothing from the scene image into the bound framebuffer of `size`.
+    void smooth(glm::ivec2 size);
 };
 
-void Renderer::Impl::smoothInto(gl::RenderTarget& to) {
-    to.bind();
+void Renderer::Impl::smooth(glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -291,7 +292,9 @@ void Renderer::render() {
 
     Impl& d = *impl_;
     d.scene.ensure(sceneSize);
-    d.output.ensure(outputSize_);
+    // The frame is finished in the window's own framebuffer; only a screenshot larger than the
+    // window needs an image of its own.
+    const bool offscreen = outputSize_ != window;
     std::vector<Camera*> cameras;
     for (Camera* c : EnabledSet<Camera>::members())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -303,17 +306,22 @@ void Renderer::render() {
     }
     for (const Camera* camera : cameras) d.drawCamera(*camera, sceneSize, quality);
 
-    if (quality.antiAliasing)
-        d.smoothInto(d.output);
-    else
-        d.scene.blitTo(&d.output);
-    d.output.bind();
+    if (offscreen) d.output.ensure(outputSize_);
+    const std::uint32_t drawn = offscreen ? d.output.framebuffer() : 0;
+    if (quality.antiAliasing) {
+        glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+        d.smooth(outputSize_);
+    } else {
+        d.scene.blitTo(offscreen ? &d.output : nullptr, window);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+    glViewport(0, 0, outputSize_.x, outputSize_.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     for (const Overlay& overlay : overlays_) overlay(outputSize_, shot ? shot->superSize : 1);
 
     if (shot) {
-        const std::vector<std::uint8_t> pixels = d.output.readRgb();
+        const std::vector<std::uint8_t> pixels = gl::readRgb(drawn, outputSize_);
         shot->ok = Screenshot::writePng(shot->path, outputSize_.x, outputSize_.y, pixels.data(), shot->error);
         shot->done = true;
         if (shot->ok)
@@ -321,10 +329,10 @@ void Renderer::render() {
         else
             Log::error("Screenshot failed: ", shot->error);
     }
-    d.output.blitTo(nullptr, window);
+    if (keepFrames_) lastFrame_ = gl::readRgb(drawn, outputSize_);
+    if (offscreen) d.output.blitTo(nullptr, window);
     window_.swap();
 }
 
-std::vector<std::uint8_t> Renderer::readLastFrame() const { return impl_->output.readRgb(); }
 
 } // namespace vd

@@ -35,8 +35,11 @@ public:
     const RenderStats& lastFrame() const { return stats_; }
     // The size the last frame was drawn at (window pixels, or a screenshot's enlarged size).
     glm::ivec2 outputSize() const { return outputSize_; }
-    // RGB rows of the last frame, top row first (tests, screenshots).
-    std::vector<std::uint8_t> readLastFrame() const;
+    // Keeps a copy of each frame as drawn, for readLastFrame (tests); off by default, as the
+    // copy costs a read-back every frame.
+    void setKeepFrames(bool keep) { keepFrames_ = keep; }
+    // RGB rows of the last frame kept, top row first.
+    const std::vector<std::uint8_t>& readLastFrame() const { return lastFrame_; }
 
     static Renderer* current();
 
@@ -47,6 +50,8 @@ private:
     std::vector<Overlay> overlays_;
     RenderStats stats_;
     glm::ivec2 outputSize_{0};
+    bool keepFrames_ = false;
+    std::vector<std::uint8_t> lastFrame_;
 };
 
 } // namespace vd
