@@ -62,7 +62,10 @@ Toggle& toggle(Transform& parent, const std::string& name, const UiPlace& place,
     background.cornerRadius = 8.0f;
     Image& mark = image(background.transform(), "Checkmark", UiPlace::fill(), rgb(0x27AE60), SpriteArt::check());
     Text& caption = text(root.transform(), "Label", UiPlace::fill(), label, box * 0.55f, kText, TextAnchor::MiddleLeft);
-    caption.rectTransform().anchoredPosition = {box * 0.6f, 0.0f};
+    // The label fills the rest of the row, right of the box.
+    const float indent = box * 1.3f;
+    caption.rectTransform().sizeDelta = {-indent, 0.0f};
+    caption.rectTransform().anchoredPosition = {indent * 0.5f, 0.0f};
     caption.shadow = true;
     Toggle& t = root.addComponent<Toggle>();
     t.targetGraphic = &background;
