@@ -45,9 +45,10 @@ void UiInput::pollInput() {
             if (handlerAt(touch.position) == handler) asHandler(handler)->onPointerClick(e);
         }
     }
-    // Hover follows the mouse pointer while no button is held.
-    if (presses_.count(0)) return;
-    Component* now = handlerAt(Input::mousePosition());
+    // Hover follows the mouse pointer while no button is held (a still pointer keeps its target).
+    if (presses_.count(0) || Input::mousePosition() == lastMouse_) return;
+    lastMouse_ = Input::mousePosition();
+    Component* now = handlerAt(lastMouse_);
     if (now == hovered_.get()) return;
     if (Component* before = hovered_.get()) asHandler(before)->onPointerExit();
     hovered_ = now;

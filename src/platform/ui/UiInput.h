@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectRef.h"
 
+#include <glm/vec2.hpp>
 #include <map>
 
 namespace vd {
@@ -24,6 +25,7 @@ private:
     };
     std::map<int, Press> presses_; // by finger id
     ObjectRef<Component> hovered_;
+    glm::vec2 lastMouse_{-1.0f};
 };
 
 } // namespace vd
