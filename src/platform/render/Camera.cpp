@@ -19,8 +19,9 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::lookAtLH(eye, eye + t.forward(), t.up());
 }
 
-glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+glm::mat4 Camera::projectionMatrix(float aspect, float farScale) const {
+    const float farPlane = std::max(farClipPlane * farScale, nearClipPlane * 2.0f);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farPlane);
 }
 
 glm::vec3 Camera::worldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const {

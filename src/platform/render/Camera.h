@@ -26,7 +26,8 @@ public:
     float cullDistanceFor(int layer) const;
 
     glm::mat4 viewMatrix() const;
-    glm::mat4 projectionMatrix(float aspect) const;
+    // `farScale` shortens the far plane (the quality level's draw distance).
+    glm::mat4 projectionMatrix(float aspect, float farScale = 1.0f) const;
     // Window pixels (origin top-left) of a world point; z is the distance in front of the camera.
     glm::vec3 worldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const;
 

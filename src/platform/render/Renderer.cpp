@@ -48,6 +48,12 @@ struct DrawItem {
 };
 constexpr float kHugeRadius = 40.0f; // m: ground and track surfaces
 
+// Farther than the camera draws the renderer's layer (its cull distance, or the far plane).
+bool beyondReach(const Camera& camera, const MeshRenderer& r, const glm::vec4& sphere, float drawDistance) {
+    const float reach = camera.cullDistanceFor(r.gameObject().layer()) * drawDistance;
+    return glm::length(glm::vec3(sphere) - camera.transform().position()) - sphere.w > reach;
+}
+
 glm::vec3 sunDirection() {
     const Light* sun = Light::sun();
     return sun ? sun->transform().forward() : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
@@ -162,8 +168,7 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
             continue;
         // What the camera does not draw casts no shadow either.
         const glm::vec4 sphere = r->worldBoundingSphere();
-        const float reach = camera.cullDistanceFor(r->gameObject().layer()) * drawDistance;
-        if (glm::length(glm::vec3(sphere) - eye.position()) - sphere.w > reach || !lightFrustum.sees(sphere)) continue;
+        if (beyondReach(camera, *r, sphere, drawDistance) || !lightFrustum.sees(sphere)) continue;
         shadow.set("uModel", r->transform().localToWorldMatrix());
         r->mesh->draw();
         ++stats->drawCalls;
@@ -174,12 +179,8 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
 
 void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const QualityLevel& quality) {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-    Camera drawn; // the camera's lens with the quality level's draw distance
-    drawn.fieldOfView = camera.fieldOfView;
-    drawn.nearClipPlane = camera.nearClipPlane;
-    drawn.farClipPlane = std::max(camera.farClipPlane * quality.drawDistance, camera.nearClipPlane * 2.0f);
-    const glm::mat4 view = camera.viewMatrix();
-    const glm::mat4 viewProjection = drawn.projectionMatrix(aspect) * view;
+    const float farPlane = std::max(camera.farClipPlane * quality.drawDistance, camera.nearClipPlane * 2.0f);
+    const glm::mat4 viewProjection = camera.projectionMatrix(aspect, quality.drawDistance) * camera.viewMatrix();
     const glm::vec3 eye = camera.transform().position();
 
     const Light* sun = Light::sun();
@@ -201,8 +202,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
         if (!r->mesh || !r->material || !r->isActiveAndEnabled()) continue;
         const glm::vec4 sphere = r->worldBoundingSphere();
         const float distance = glm::length(glm::vec3(sphere) - eye);
-        const float reach = camera.cullDistanceFor(r->gameObject().layer()) * quality.drawDistance;
-        if (distance - sphere.w > reach || !frustum.sees(sphere)) {
+        if (beyondReach(camera, *r, sphere, quality.drawDistance) || !frustum.sees(sphere)) {
             ++stats->culled;
             continue;
         }
@@ -227,7 +227,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     surface.set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor));
     surface.set("uShadowStrength", sun ? sun->shadowStrength : 0.0f);
     // Fog closes in with the draw distance, so that the far edge fades instead of popping.
-    const float fogEnd = std::min(RenderSettings::fogEndDistance, drawn.farClipPlane);
+    const float fogEnd = std::min(RenderSettings::fogEndDistance, farPlane);
     const int fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
     surface.set("uFogMode", fogMode);
     surface.set("uFogColor", glm::vec3(RenderSettings::fogColor));
