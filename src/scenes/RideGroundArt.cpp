@@ -1,22 +1,21 @@
 #include "scenes/RideGroundArt.h"
 
+#include "scenes/RaceLook.h"
+
 #include "ambience/LayerCullingScript.h"
 #include "ambience/SceneryArt.h"
 #include "bicycle/BicycleArt.h"
 #include "bicycle/BicycleTelemetry.h"
-#include "bicycle/CameraController.h"
 #include "bicycle/bike_sound.h"
 #include "bicycle/camSwitcher.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GeneratedClips.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PrimitiveColliders.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/SkidmarkRenderer.h"
 #include "platform/ui/SpriteArt.h"
 #include "platform/ui/UiFactory.h"
@@ -37,17 +36,6 @@ MeshPtr visualOf(const MeshCollider& collider, Color colour) {
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
         b.triangle(m.vertices[m.indices[i]], m.vertices[m.indices[i + 1]], m.vertices[m.indices[i + 2]]);
     return b.build(collider.gameObject().name());
-}
-
-void lightAndSky() {
-    RenderSettings::reset();
-    RenderSettings::skybox = RenderSettings::makeSky(rgb(0x3B7BD8), rgb(0xCFE7F5), rgb(0x7A8C5A));
-    RenderSettings::fogColor = rgb(0xCFE2EE);
-    RenderSettings::fogStartDistance = 80.0f;
-    RenderSettings::fogEndDistance = 420.0f;
-    GameObject& sun = createGameObject("Sun");
-    sun.transform().setEulerAngles({48.0f, -35.0f, 0.0f});
-    sun.addComponent<Light>();
 }
 
 void ground() {
@@ -109,33 +97,6 @@ void scenery() {
     place("Kit", SceneryArt::healthKit(), SceneryArt::paint(), {1.2f, 0, 45.0f}, 25.0f);
 }
 
-Camera& chaseCamera(GameObject& bicycle) {
-    GameObject& rig = createGameObject("CameraRig");
-    GameObject& back = createGameObject("BackCamera", &rig.transform());
-    back.setTag("MainCamera");
-    Camera& camera = back.addComponent<Camera>();
-    camera.farClipPlane = 600.0f;
-    back.addComponent<LayerCullingScript>();
-    back.transform().setPosition(bicycle.transform().position() + glm::vec3(0, 1.5f, -4.0f));
-    Camera& around = createGameObject("AroundCamera", &rig.transform()).addComponent<Camera>();
-    around.setEnabled(false);
-    auto& chase = rig.addComponent<camSwitcher>();
-    chase.backCamera = &camera;
-    chase.aroundCamera = &around;
-    chase.cameraTarget = &bicycle;
-    chase.dist = 3.6f;
-    chase.height = 1.4f;
-
-    // The front view: a camera on the bicycle looking back at the rider.
-    GameObject& front = createGameObject("FrontCameraView", &bicycle.transform());
-    front.transform().setLocalPosition({0.3f, 1.4f, 2.6f});
-    front.transform().setLocalEulerAngles({12.0f, 188.0f, 0.0f});
-    front.addComponent<Camera>().depth = 1.0f;
-    front.setActive(false);
-    createGameObject("CameraController").addComponent<CameraController>().FrontCameraView = &front;
-    return camera;
-}
-
 // Speed in the corner and the camera button, as the race HUD shows them.
 class RideReadout : public Component {
 public:
@@ -173,7 +134,7 @@ void readout(GameObject& bicycle, camSwitcher& chase) {
 } // namespace
 
 void dressRideGround(GameObject& bicycle) {
-    lightAndSky();
+    daylight();
     ground();
     scenery();
     if (GameObject* marks = GameObject::find("Skidmarks")) marks->addComponent<SkidmarkRenderer>();
@@ -191,8 +152,7 @@ void dressRideGround(GameObject& bicycle) {
     wind.loop = true;
     wind.volume = 0.35f;
     wind.play();
-    chaseCamera(bicycle);
-    readout(bicycle, *GameObject::findObjectOfType<camSwitcher>());
+    readout(bicycle, chaseCamera(bicycle));
 }
 
 } // namespace vd
