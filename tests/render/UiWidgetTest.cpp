@@ -4,6 +4,7 @@
 #include "platform/services/CarKitSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CarKitWidgets.h"
+#include "platform/ui/SpriteArt.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiLayout.h"
@@ -162,9 +163,8 @@ TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsCheck) {
 }
 
 TEST_F(UiTest, CarKitTouchButtonRisesWhileHeldAndFallsWhenLetGo) {
-    Image& pedal = ui::image(*root, "Gas", {{1, 0}, {150, 150}, {-100, 100}}, Color(1));
-    auto& kitButton = pedal.gameObject().addComponent<CarKitTouchButton>();
-    pedal.gameObject().addComponent<TouchButtonWidget>();
+    auto& kitButton = ui::touchButton(*root, "Gas", {{1, 0}, {150, 150}, {-100, 100}}, SpriteArt::arrow(), Color(1));
+    const Image& pedal = *kitButton.gameObject().getComponent<Image>();
     const CarKitSettings& kit = CarKitSettings::get();
     const glm::vec2 at = pedal.rectTransform().screenRect().center();
     touch(3, at, true); // any finger, not only the mouse
@@ -178,9 +178,8 @@ TEST_F(UiTest, CarKitTouchButtonRisesWhileHeldAndFallsWhenLetGo) {
 }
 
 TEST_F(UiTest, SteeringWheelTurnsByDragAroundItsCentreAndItsImageFollows) {
-    Image& wheelImage = ui::image(*root, "Wheel", {{0, 0}, {200, 200}, {150, 150}}, Color(1));
-    auto& wheel = wheelImage.gameObject().addComponent<CarKitSteeringWheel>();
-    wheelImage.gameObject().addComponent<SteeringWheelWidget>();
+    auto& wheel = ui::steeringWheel(*root, "Wheel", {{0, 0}, {200, 200}, {150, 150}});
+    const Image& wheelImage = *wheel.gameObject().getComponent<Image>();
     const glm::vec2 centre = wheelImage.rectTransform().screenRect().center();
     touch(centre + glm::vec2(0, 80), true); // grab the top
     frames(1);

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CarKitWidgets.h"
 #include "platform/ui/SpriteArt.h"
 
 namespace vd::ui {
@@ -91,6 +92,20 @@ Slider& slider(Transform& parent, const std::string& name, const UiPlace& place,
     s.handleRect = &handle.rectTransform();
     s.targetGraphic = &handle;
     return s;
+}
+
+CarKitTouchButton& touchButton(Transform& parent, const std::string& name, const UiPlace& place, SpritePtr sprite, Color color) {
+    Image& picture = image(parent, name, place, color, std::move(sprite));
+    auto& button = picture.gameObject().addComponent<CarKitTouchButton>();
+    picture.gameObject().addComponent<TouchButtonWidget>();
+    return button;
+}
+
+CarKitSteeringWheel& steeringWheel(Transform& parent, const std::string& name, const UiPlace& place) {
+    Image& picture = image(parent, name, place, rgb(0xFFFFFF, 0.85f), SpriteArt::steeringWheel());
+    auto& wheel = picture.gameObject().addComponent<CarKitSteeringWheel>();
+    picture.gameObject().addComponent<SteeringWheelWidget>();
+    return wheel;
 }
 
 } // namespace vd::ui

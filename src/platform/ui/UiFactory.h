@@ -13,6 +13,8 @@
 
 namespace vd {
 
+class CarKitSteeringWheel;
+class CarKitTouchButton;
 class GameObject;
 class Transform;
 
@@ -46,6 +48,11 @@ Toggle& toggle(Transform& parent, const std::string& name, const UiPlace& place,
 // A track (the slider's own image), a fill ("Fill") and a round handle ("Handle").
 Slider& slider(Transform& parent, const std::string& name, const UiPlace& place, float minValue, float maxValue,
                float value);
+
+// The car kit's on-screen controls: a touch button (a sprite that darkens while held) and the
+// steering wheel (its picture turns with it).
+CarKitTouchButton& touchButton(Transform& parent, const std::string& name, const UiPlace& place, SpritePtr sprite, Color color);
+CarKitSteeringWheel& steeringWheel(Transform& parent, const std::string& name, const UiPlace& place);
 
 } // namespace ui
 } // namespace vd
