@@ -125,6 +125,20 @@ MeshPtr roundTree(int variant) {
     return b.build("round tree");
 }
 
+MeshPtr distantTree(bool pine, int variant) {
+    MeshBuilder b;
+    if (pine) {
+        const float tall = 1.0f + 0.15f * hash(variant, 1);
+        b.setColor(rgb(0x6B4A2B)).cylinder({0, 0, 0}, {0, 1.6f * tall, 0}, 0.22f, 4, false, false);
+        b.setColor(rgb(0x3A7D43)).taperedCylinder({0, 1.2f * tall, 0}, {0, 6.3f * tall, 0}, 1.9f, 0.0f, 6, true, false);
+    } else {
+        b.setColor(rgb(0x7A5634)).cylinder({0, 0, 0}, {0, 2.6f, 0}, 0.22f, 4, false, false);
+        b.setColor(rgb(0x5A9B3C));
+        lumpyBall(b, {0, 3.4f, 0}, glm::vec3(1.9f, 1.6f, 1.9f), 0.3f, variant * 7);
+    }
+    return b.build(pine ? "distant pine" : "distant tree");
+}
+
 MeshPtr rock(int variant) {
     MeshBuilder b;
     b.setColor(glm::mix(rgb(0x8C8A85), rgb(0xA8A49A), hash(variant, 9)));

@@ -17,6 +17,8 @@ namespace SceneryArt {
 
 MeshPtr pineTree(int variant);  // a trunk under three stacked cones, about 6 m tall
 MeshPtr roundTree(int variant); // a trunk under lumpy leaf balls, about 5 m tall
+// The same trees seen from afar: one cone, or one ball, on a plain trunk.
+MeshPtr distantTree(bool pine, int variant);
 MeshPtr rock(int variant);      // a lumpy boulder about 1 m across
 MeshPtr bush(int variant);      // a low leafy clump
 // A wooden kicker: `size` is width, height at the lip and length (m); base centre at the origin,

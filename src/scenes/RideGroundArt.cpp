@@ -64,6 +64,8 @@ void ground() {
         }
 }
 
+constexpr float kTreeDetailDistance = 45.0f; // m; farther trees draw their simple form
+
 // Trees, rocks and bushes either side of each lane, posts along the flat run, a gate and coins.
 void scenery() {
     int n = 0;
@@ -72,9 +74,13 @@ void scenery() {
             const float z = -20.0f + static_cast<float>(i) * 15.0f + static_cast<float>(n % 5);
             for (float side : {-1.0f, 1.0f}) {
                 const float x = lane + side * (9.0f + static_cast<float>((n * 7) % 5));
-                GameObject& tree = place("Tree", (n + static_cast<int>(side)) % 3 ? SceneryArt::pineTree(n) : SceneryArt::roundTree(n),
-                                         SceneryArt::paint(), {x, 0, z}, static_cast<float>(n * 37), 0.9f + 0.05f * static_cast<float>(n % 4));
+                const bool pine = (n + static_cast<int>(side)) % 3 != 0;
+                GameObject& tree = place("Tree", pine ? SceneryArt::pineTree(n) : SceneryArt::roundTree(n), SceneryArt::paint(),
+                                         {x, 0, z}, static_cast<float>(n * 37), 0.9f + 0.05f * static_cast<float>(n % 4));
                 tree.setLayer(LayerCullingScript::kFarSceneryLayer);
+                auto* look = tree.getComponent<MeshRenderer>();
+                look->lodMesh = SceneryArt::distantTree(pine, n);
+                look->lodDistance = kTreeDetailDistance;
                 if ((n + static_cast<int>(side)) % 2 == 0)
                     place("Rock", SceneryArt::rock(n), SceneryArt::paint(), {lane + side * 4.5f, 0, z + 6.0f}, static_cast<float>(n * 53), 0.8f)
                         .setLayer(LayerCullingScript::kNearSceneryLayer);

@@ -14,6 +14,12 @@ public:
     MeshPtr mesh;
     MaterialPtr material;
     bool castShadows = true;
+    // A simpler mesh for far away (trees in the distance), used beyond `lodDistance` (m).
+    MeshPtr lodMesh;
+    float lodDistance = 0.0f;
+
+    // The mesh to draw for an eye `distance` m away.
+    const Mesh& meshAt(float distance) const { return lodMesh && distance > lodDistance ? *lodMesh : *mesh; }
 
     // A sphere around the mesh in world space, for culling.
     glm::vec4 worldBoundingSphere() const;

@@ -170,7 +170,7 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
         const glm::vec4 sphere = r->worldBoundingSphere();
         if (beyondReach(camera, *r, sphere, drawDistance) || !lightFrustum.sees(sphere)) continue;
         shadow.set("uModel", r->transform().localToWorldMatrix());
-        r->mesh->draw();
+        r->meshAt(glm::length(glm::vec3(sphere) - eye.position())).draw();
         ++stats->drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -246,7 +246,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
             bound = item.renderer->material.get();
             setMaterial(*bound, shadowsOn);
         }
-        drawMesh(*item.renderer->mesh, item.renderer->transform().localToWorldMatrix());
+        drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
     }
     // The sky goes in behind what is drawn, so only pixels left uncovered pay for it.
     if (RenderSettings::skybox) {
@@ -257,7 +257,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent) {
         setMaterial(*item.renderer->material, shadowsOn);
-        drawMesh(*item.renderer->mesh, item.renderer->transform().localToWorldMatrix());
+        drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
     }
     const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
     for (ParticleSystem* p : EnabledSet<ParticleSystem>::members()) {
