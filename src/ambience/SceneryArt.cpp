@@ -93,11 +93,6 @@ MaterialPtr dirt() {
     return m;
 }
 
-MaterialPtr asphalt() {
-    static MaterialPtr m = texturedGround("asphalt", groundTexture("asphalt", rgb(0x4A4D52), rgb(0x5E6166), rgb(0x8A8D90), 7));
-    return m;
-}
-
 MeshPtr pineTree(int variant) {
     MeshBuilder b;
     const float tall = 1.0f + 0.15f * hash(variant, 1);

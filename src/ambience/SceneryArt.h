@@ -34,7 +34,6 @@ MaterialPtr paint();     // lit, colours from the vertices
 MaterialPtr gold();      // shiny, glinting coin gold
 MaterialPtr grass();     // tiling meadow texture
 MaterialPtr dirt();      // tiling packed-earth track
-MaterialPtr asphalt();   // tiling road
 
 // A renderer for `mesh` on a new child object (or a root object when `parent` is null).
 GameObject& place(const std::string& name, MeshPtr mesh, MaterialPtr material, glm::vec3 position,

@@ -52,5 +52,16 @@ TEST_F(ParticleSystemTest, LowQualityEmitsFewerAndAFrozenGameFreezesTheEffect) {
     EXPECT_EQ(low.particleCount(), before);
 }
 
+TEST_F(ParticleSystemTest, EachWeatherAndEffectLookEmitsWithItsOwnMaterial) {
+    for (void (*preset)(ParticleSystem&) : {&ParticlePresets::smoke, &ParticlePresets::rain, &ParticlePresets::snow, &ParticlePresets::sparkle}) {
+        ParticleSystem& p = system();
+        preset(p);
+        frames(30);
+        EXPECT_GT(p.particleCount(), 0);
+        ASSERT_TRUE(p.material);
+        EXPECT_TRUE(p.material->transparent()) << p.material->name << " blends over the scene";
+    }
+}
+
 } // namespace
 } // namespace vd::test

@@ -106,8 +106,6 @@ InputDevices::~InputDevices() {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
 }
 
-int InputDevices::gamepadCount() const { return static_cast<int>(devices_->pads.size()); }
-
 void InputDevices::pollInput() {
     Devices& d = *devices_;
     SDL_Event e;

@@ -18,8 +18,6 @@ public:
     ~InputDevices() override;
     void pollInput() override;
 
-    int gamepadCount() const;
-
 private:
     struct Devices;
     std::unique_ptr<Devices> devices_;

@@ -24,12 +24,6 @@ glm::mat4 Camera::projectionMatrix(float aspect, float farScale) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farPlane);
 }
 
-glm::vec3 Camera::worldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const {
-    const glm::vec4 clip = projectionMatrix(screenSize.x / screenSize.y) * viewMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (0.5f - ndc.y * 0.5f) * screenSize.y, clip.w};
-}
-
 Camera* Camera::main() {
     Camera* best = nullptr;
     for (Camera* c : EnabledSet<Camera>::members()) {

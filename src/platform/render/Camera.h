@@ -28,8 +28,6 @@ public:
     glm::mat4 viewMatrix() const;
     // `farScale` shortens the far plane (the quality level's draw distance).
     glm::mat4 projectionMatrix(float aspect, float farScale = 1.0f) const;
-    // Window pixels (origin top-left) of a world point; z is the distance in front of the camera.
-    glm::vec3 worldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const;
 
     // The camera tagged "MainCamera", else the enabled camera of greatest depth, or nullptr.
     static Camera* main();

@@ -46,7 +46,6 @@ public:
     void append(const Mesh& mesh);
 
     bool empty() const { return indices_.empty(); }
-    std::size_t vertexCount() const { return vertices_.size(); }
     MeshPtr build(std::string name);
     // Writes into an existing mesh (rebuilt strips); the builder is left empty.
     void buildInto(Mesh& mesh);

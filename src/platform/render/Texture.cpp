@@ -47,9 +47,4 @@ std::uint32_t Texture::glName() const {
     return glName_;
 }
 
-std::shared_ptr<Texture> Texture::white() {
-    static auto texture = std::make_shared<Texture>("white", 1, 1, Filter::Nearest);
-    return texture;
-}
-
 } // namespace vd

@@ -1,6 +1,6 @@
 #pragma once
 // An RGBA8 image kept on the CPU and mirrored to the GPU on first use. The game's textures are
-// generated in code (grass, asphalt, wood, sprites), never loaded from downloaded files.
+// generated in code (grass, dirt, sprites, fonts), never loaded from downloaded files.
 #include "platform/render/Color.h"
 
 #include <cstdint>
@@ -24,7 +24,6 @@ public:
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
     void setPixel(int x, int y, Color c) {
         pixels_[static_cast<std::size_t>(y * width_ + x)] = packRgba(c);
         dirty_ = true;
@@ -34,8 +33,6 @@ public:
 
     // The GL texture name, uploading first if needed (GL context required).
     std::uint32_t glName() const;
-
-    static std::shared_ptr<Texture> white();
 
 private:
     std::string name_;

@@ -79,8 +79,6 @@ glm::ivec2 Window::drawableSize() const {
 
 void Window::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(static_cast<SDL_Window*>(window_), title.c_str()); }
-
 std::string Window::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "an unknown GL driver";

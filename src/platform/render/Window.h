@@ -26,7 +26,6 @@ public:
     // The framebuffer's size in pixels (differs from the window's on high-density screens).
     glm::ivec2 drawableSize() const;
     void swap();
-    void setTitle(const std::string& title);
     // The GL driver's own name for itself ("llvmpipe (LLVM 15.0.6, 256 bits)").
     std::string rendererName() const;
 

@@ -22,11 +22,6 @@ void UiPainter::rect(const UiRect& r, Color c, float rounding) {
     list->AddRectFilled(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding);
 }
 
-void UiPainter::rectOutline(const UiRect& r, Color c, float rounding, float thickness) {
-    auto* list = static_cast<ImDrawList*>(list_);
-    list->AddRect(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding, 0, thickness);
-}
-
 void UiPainter::image(const Sprite& sprite, const UiRect& r, Color c, float rotation) {
     if (!sprite.texture) return;
     auto* list = static_cast<ImDrawList*>(list_);
@@ -94,21 +89,6 @@ void UiPainter::radial(const Sprite* sprite, const UiRect& r, Color c, float amo
         list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
     }
     if (textured) list->PopTextureID();
-}
-
-void UiPainter::circle(glm::vec2 center, float radius, Color c, float thickness) {
-    auto* list = static_cast<ImDrawList*>(list_);
-    if (thickness <= 0.0f)
-        list->AddCircleFilled(iv(toImGui(center)), radius, col(c), 40);
-    else
-        list->AddCircle(iv(toImGui(center)), radius, col(c), 40, thickness);
-}
-
-void UiPainter::polyline(const std::vector<glm::vec2>& points, Color c, float thickness) {
-    std::vector<ImVec2> converted;
-    converted.reserve(points.size());
-    for (glm::vec2 p : points) converted.push_back(iv(toImGui(p)));
-    static_cast<ImDrawList*>(list_)->AddPolyline(converted.data(), static_cast<int>(converted.size()), col(c), 0, thickness);
 }
 
 glm::vec2 UiPainter::measure(const std::string& text, float size, FontStyle font, float wrapWidth) const {

@@ -29,7 +29,6 @@ public:
         : list_(drawList), regular_(regularFont), bold_(boldFont), screen_(screenSize) {}
 
     void rect(const UiRect& r, Color c, float rounding = 0.0f);
-    void rectOutline(const UiRect& r, Color c, float rounding, float thickness);
     // The sprite stretched over the box, turned by `rotation` degrees about the box centre.
     void image(const Sprite& sprite, const UiRect& r, Color c, float rotation = 0.0f);
     // The part of the box between fractions `from` and `to` (0..1 of width and height), with the
@@ -37,8 +36,6 @@ public:
     void imagePart(const Sprite* sprite, const UiRect& r, glm::vec2 from, glm::vec2 to, Color c, float rounding = 0.0f);
     // A pie of `amount` (0..1) of the box, from `startDegrees` (0 = up), clockwise or not.
     void radial(const Sprite* sprite, const UiRect& r, Color c, float amount, float startDegrees, bool clockwise);
-    void circle(glm::vec2 center, float radius, Color c, float thickness = 0.0f); // thickness 0: filled
-    void polyline(const std::vector<glm::vec2>& points, Color c, float thickness);
     void text(const std::string& text, const UiRect& r, const TextStyle& style);
     glm::vec2 measure(const std::string& text, float size, FontStyle font, float wrapWidth = 0.0f) const;
 
