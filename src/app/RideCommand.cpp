@@ -15,8 +15,7 @@
 #include "platform/core/Report.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Presentation.h"
-#include "scenes/RideGround.h"
-#include "scenes/RideGroundArt.h"
+#include "scenes/FreeRide.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -204,10 +203,10 @@ int ride(const RideFlags& flags) {
         }
     }
     ObjectRef<bicycle_code> bike;
-    engine.scenes().registerScene(kRideGroundSceneName,
-                                  [&](Scene& scene) { bike = buildRideGround(scene, ground).getComponent<bicycle_code>(); });
+    engine.scenes().registerScene(kRideGroundSceneName, [&](Scene& scene) {
+        bike = buildRide(scene, ground, presentation != nullptr).getComponent<bicycle_code>();
+    });
     engine.scenes().loadSceneNow(kRideGroundSceneName);
-    if (presentation && bike) dressRideGround(bike->gameObject());
 
     const auto framesPerSample = std::max<std::int64_t>(1, std::llround(flags.every / kFrame));
     const bool untilClosed = flags.window && !flags.secondsGiven;

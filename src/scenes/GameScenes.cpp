@@ -1,24 +1,23 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "profile/ProfileStores.h"
+#include "scenes/FreeRide.h"
+#include "scenes/TitleScreen.h"
 
 namespace vd {
 namespace {
 
 void buildMenuScene(Scene& scene) {
     addProfileStores(scene);
-    scene.createObject("Canvas");
+    buildTitleScreen();
 }
-
-void buildGameplayScene(Scene& scene) { scene.createObject("Level"); }
 
 } // namespace
 
 void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene(kMenuSceneName, buildMenuScene);
-    scenes.registerScene(kGameplaySceneName, buildGameplayScene);
+    scenes.registerScene(kGameplaySceneName, buildFreeRideScene);
 }
 
 } // namespace vd

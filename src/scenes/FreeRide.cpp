@@ -1,0 +1,77 @@
+#include "scenes/FreeRide.h"
+
+#include "bicycle/BicycleTemplates.h"
+#include "bicycle/bicycle_code.h"
+#include "platform/core/Report.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiFactory.h"
+#include "profile/PlayerDataController.h"
+#include "scenes/GameScenes.h"
+#include "scenes/RideGroundArt.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace vd {
+namespace {
+
+// Leaves the ride for the title screen: the Escape key (a gamepad's Start) or the corner button.
+class FreeRideExit : public Component {
+public:
+    void BackToTitle() { SceneManager::get().loadScene(kMenuSceneName); }
+
+protected:
+    void update() override {
+        if (Input::getKeyDown("escape")) BackToTitle();
+    }
+};
+
+void exitButton(FreeRideExit& exit) {
+    GameObject* canvas = GameObject::find("RideCanvas");
+    if (!canvas) return; // an undressed ride has no HUD to put it on
+    Button& back = ui::button(canvas->transform(), "TitleButton", {{0, 1}, {190, 56}, {115, -48}}, "Esc  Title", ui::kPanel);
+    back.onClick.bind("FreeRideExit.BackToTitle", [e = ObjectRef<FreeRideExit>(&exit)] {
+        if (e) e->BackToTitle();
+    });
+}
+
+// The "ride" section of the report: the free ride's bicycle as the run ends, null off the ride.
+void reportRide(int vehicle, GameObject& bicycle) {
+    const glm::vec3 start = bicycle.transform().position();
+    Report::addSection("ride", [vehicle, start, bike = ObjectRef<bicycle_code>(bicycle.getComponent<bicycle_code>())](nlohmann::json& out) {
+        if (!bike) {
+            out = nullptr;
+            return;
+        }
+        const glm::vec3 at = bike->transform().position();
+        out = {{"vehicle", vehicle},
+               {"speed_kmh", std::round(static_cast<double>(bike->bikeSpeed) * 10.0) / 10.0},
+               {"distance_m", std::round(static_cast<double>(glm::distance(at, start)) * 100.0) / 100.0},
+               {"crashed", bike->crashed}};
+    });
+}
+
+} // namespace
+
+GameObject& buildRide(Scene& scene, const RideGroundOptions& options, bool dressed) {
+    GameObject& bicycle = buildRideGround(scene, options);
+    if (dressed) dressRideGround(bicycle);
+    return bicycle;
+}
+
+int selectedBicycle() {
+    if (!PlayerDataController::Instance) return 1;
+    const int chosen = PlayerDataController::Instance->playerData.CurrentSelectedVehicle;
+    return chosen >= 1 && chosen <= static_cast<int>(playerBicycles().size()) ? chosen : 1;
+}
+
+void buildFreeRideScene(Scene& scene) {
+    RideGroundOptions options;
+    options.vehicle = selectedBicycle();
+    reportRide(options.vehicle, buildRide(scene, options, true));
+    exitButton(scene.createObject("FreeRide").addComponent<FreeRideExit>());
+}
+
+} // namespace vd
