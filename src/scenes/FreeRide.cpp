@@ -31,7 +31,7 @@ protected:
 void exitButton(FreeRideExit& exit) {
     GameObject* canvas = GameObject::find("RideCanvas");
     if (!canvas) return; // an undressed ride has no HUD to put it on
-    Button& back = ui::button(canvas->transform(), "TitleButton", {{0, 1}, {190, 56}, {115, -48}}, "Esc  Title", ui::kPanel);
+    Button& back = ui::button(canvas->transform(), "TitleButton", {{0, 1}, {190, 56}, {115, -48}}, "Title (Esc)", ui::kPanel);
     back.onClick.bind("FreeRideExit.BackToTitle", [e = ObjectRef<FreeRideExit>(&exit)] {
         if (e) e->BackToTitle();
     });

@@ -1,11 +1,16 @@
 #include "scenes/TitleBackdrop.h"
 
 #include "ambience/SceneryArt.h"
+#include "bicycle/BicycleTemplates.h"
+#include "bicycle/PlayerHub.h"
+#include "bicycle/controlHub.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/physics/Rigidbody.h"
 #include "scenes/RaceLook.h"
 
 #include <cmath>
@@ -19,16 +24,16 @@ using SceneryArt::place;
 class TitleCameraOrbit : public Component {
 public:
     glm::vec3 centre{0.0f};
-    float radius = 16.0f;      // m
-    float height = 4.5f;       // m above the centre
-    float degreesPerSecond = 4.0f;
-    float startDegrees = 200.0f;
+    float radius = 6.5f;       // m
+    float height = 2.0f;       // m above the centre
+    float degreesPerSecond = 5.0f;
+    float startDegrees = 215.0f;
 
 protected:
     void lateUpdate() override {
         const float angle = glm::radians(startDegrees + degreesPerSecond * static_cast<float>(Time::unscaledTime()));
         transform().setPosition(centre + glm::vec3(std::sin(angle) * radius, height, std::cos(angle) * radius));
-        transform().lookAt(centre + glm::vec3(0.0f, 1.0f, 0.0f));
+        transform().lookAt(centre + glm::vec3(0.0f, 0.8f, 0.0f));
     }
 };
 
@@ -41,7 +46,7 @@ void meadow() {
     place("Ramp", SceneryArt::ramp({3.5f, 1.1f, 5.0f}), SceneryArt::paint(), {0, 0, 4.0f});
     place("Gate", SceneryArt::checkpointGate(6.0f), SceneryArt::paint(), {0, 0, -6.0f});
     for (int i = 0; i < 5; ++i)
-        place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.2f, -2.0f - 2.0f * static_cast<float>(i)}, 90.0f);
+        place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.2f, -9.0f - 2.0f * static_cast<float>(i)}, 90.0f);
     place("Kit", SceneryArt::healthKit(), SceneryArt::paint(), {2.0f, 0, -1.0f}, 30.0f);
 }
 
@@ -61,16 +66,33 @@ void woods() {
     }
 }
 
+// The bicycle on show, held still where it stands by the run (its hub gets no input).
+constexpr glm::vec3 kBicycleSpot{2.0f, 0.0f, 1.0f};
+
+void parkedBicycle(int vehicle) {
+    GameObject& ground = createGameObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<BoxCollider>().setSize({60, 1, 60});
+    createGameObject(kPlayerHubObjectName).addComponent<controlHub>();
+    const BicycleSpec& spec = playerBicycles()[static_cast<std::size_t>(vehicle - 1)];
+    const Template bicycle = bicycleTemplate(spec, false);
+    GameObject& bike = createGameObject(bicycle.name);
+    bike.transform().setPositionAndRotation(kBicycleSpot + glm::vec3(0.0f, spec.wheelRadius + 0.02f, 0.0f), quatFromEuler({0.0f, 150.0f, 0.0f}));
+    bicycle.build(bike);
+    if (auto* body = bike.getComponent<Rigidbody>()) body->isKinematic = true;
+}
+
 } // namespace
 
-void buildTitleBackdrop() {
+void buildTitleBackdrop(int vehicle) {
     daylight();
     meadow();
     woods();
+    parkedBicycle(vehicle);
     GameObject& camera = createGameObject("TitleCamera");
     camera.setTag("MainCamera");
     camera.addComponent<Camera>().farClipPlane = 400.0f;
-    camera.addComponent<TitleCameraOrbit>();
+    camera.addComponent<TitleCameraOrbit>().centre = kBicycleSpot;
 }
 
 } // namespace vd

@@ -6,9 +6,11 @@
 #include "platform/os/Application.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/MConstants.h"
+#include "scenes/FreeRide.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TitleBackdrop.h"
 
+#include <iterator>
 #include <utility>
 
 namespace vd {
@@ -36,12 +38,12 @@ const Color kMuted = rgb(0xB8C4D4);
 // The keys a rider needs first; F1 shows the full table.
 constexpr std::pair<const char*, const char*> kMainControls[] = {
     {"W / Up", "pedal"},
-    {"S / Down", "brake, reverse when stopped"},
+    {"S / Down", "brake; reverse at a stop"},
     {"A D / Left Right", "steer"},
     {"X", "rear skid brake"},
     {"Space", "bunny hop"},
-    {"N  M  B", "back flip, turn 180, hop right"},
-    {"Q E  F V", "lean left, right, fore, aft"},
+    {"N  M  B", "flip, turn 180, side hop"},
+    {"Q E  F V", "lean sideways, fore, aft"},
     {"R", "back on the wheels"},
     {"Esc", "back to this screen"},
     {"F1", "every control, live plots"},
@@ -56,16 +58,18 @@ void titleBlock(Transform& panel) {
 }
 
 void controlsCard(Transform& canvas) {
-    Image& card = ui::image(canvas, "Controls", {{1, 0.5f}, {500, 560}, {-300, 0}}, kInk);
+    constexpr float kRow = 34.0f;
+    const float height = 84.0f + kRow * static_cast<float>(std::size(kMainControls)) + 16.0f;
+    Image& card = ui::image(canvas, "Controls", {{1, 0.5f}, {430, height}, {-245, 0}}, kInk);
     card.cornerRadius = 20.0f;
-    ui::text(card.transform(), "Heading", {{0.5f, 1}, {440, 50}, {0, -44}}, "CONTROLS", 28.0f, ui::kAccent);
-    float y = -96.0f;
+    ui::text(card.transform(), "Heading", {{0.5f, 1}, {390, 44}, {0, -40}}, "CONTROLS", 26.0f, ui::kAccent);
+    float y = -84.0f - 0.5f * kRow;
     for (const auto& [keys, action] : kMainControls) {
-        ui::text(card.transform(), keys, {{0, 1}, {170, 36}, {120, y}}, keys, 20.0f, ui::kText, TextAnchor::MiddleRight);
-        Text& what = ui::text(card.transform(), std::string(keys) + " action", {{0, 1}, {270, 36}, {355, y}}, action, 19.0f,
+        ui::text(card.transform(), keys, {{0, 1}, {170, kRow}, {105, y}}, keys, 18.0f, ui::kText, TextAnchor::MiddleRight);
+        Text& what = ui::text(card.transform(), std::string(keys) + " action", {{0, 1}, {215, kRow}, {312, y}}, action, 17.0f,
                               kMuted, TextAnchor::MiddleLeft);
         what.font = FontStyle::Regular;
-        y -= 39.0f;
+        y -= kRow;
     }
 }
 
@@ -88,12 +92,12 @@ void loadingPanel(Transform& canvas, TitleScreen& screen) {
 } // namespace
 
 void buildTitleScreen() {
-    buildTitleBackdrop();
+    buildTitleBackdrop(selectedBicycle());
     GameObject& canvas = ui::canvas("Canvas");
     auto& screen = canvas.addComponent<TitleScreen>();
     const ObjectRef<TitleScreen> self(&screen);
 
-    Image& panel = ui::image(canvas.transform(), "Menu", {{0, 0.5f}, {460, 760}, {260, 0}}, kInk);
+    Image& panel = ui::image(canvas.transform(), "Menu", {{0, 0.5f}, {440, 760}, {220, 0}}, kInk);
     titleBlock(panel.transform());
     Button& ride = ui::button(panel.transform(), "Ride", {{0.5f, 0.5f}, {320, 84}, {0, -10}}, "RIDE", ui::kAccent);
     ride.onClick.bind("TitleScreen.Ride", [self] {
