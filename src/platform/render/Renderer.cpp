@@ -70,6 +70,7 @@ struct Renderer::Impl {
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
     RenderStats* stats = nullptr;
+    glm::mat4 viewProjection{1.0f}; // of the camera being drawn
 
     Impl() { glGenVertexArrays(1, &emptyVao); }
 
@@ -99,6 +100,7 @@ void Renderer::Impl::smooth(glm::ivec2 size) {
 
 void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
     surface.set("uModel", model);
+    surface.set("uModelViewProjection", viewProjection * model);
     surface.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
     mesh.draw();
     ++stats->drawCalls;
@@ -160,7 +162,6 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     shadow.use();
-    shadow.set("uLightViewProjection", lightViewProjection);
     const Frustum lightFrustum(lightViewProjection);
     for (MeshRenderer* r : EnabledSet<MeshRenderer>::members()) {
         if (!r->castShadows || !r->mesh || !r->material || !r->material->castShadows || r->material->transparent() ||
@@ -169,7 +170,7 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
         // What the camera does not draw casts no shadow either.
         const glm::vec4 sphere = r->worldBoundingSphere();
         if (beyondReach(camera, *r, sphere, drawDistance) || !lightFrustum.sees(sphere)) continue;
-        shadow.set("uModel", r->transform().localToWorldMatrix());
+        shadow.set("uLightModelViewProjection", lightViewProjection * r->transform().localToWorldMatrix());
         r->meshAt(glm::length(glm::vec3(sphere) - eye.position())).draw();
         ++stats->drawCalls;
     }
@@ -218,7 +219,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     surface.use();
-    surface.set("uViewProjection", viewProjection);
+    this->viewProjection = viewProjection;
     surface.set("uLightViewProjection", lightViewProjection);
     surface.set("uCameraPosition", eye);
     surface.set("uSunDirection", sunDirection());

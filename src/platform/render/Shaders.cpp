@@ -7,24 +7,23 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
+// Vertices are transformed on the drawing thread in software GL, pixels on all cores: work that
+// can wait for the pixel (the shadow lookup's position) does.
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+uniform mat4 uModelViewProjection;
 uniform vec4 uUvTransform; // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vec4 p = vec4(aPosition, 1.0);
+    vWorld = (uModel * p).xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vShadow = uLightViewProjection * world;
-    gl_Position = uViewProjection * world;
+    gl_Position = uModelViewProjection * p;
 }
 )";
 
@@ -33,7 +32,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadow;
+uniform mat4 uLightViewProjection;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uTextured;
@@ -55,7 +54,8 @@ out vec4 fragColor;
 
 float sunVisibility(vec3 normal) {
     if (uShadows == 0) return 1.0;
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec4 light = uLightViewProjection * vec4(vWorld, 1.0);
+    vec3 p = light.xyz / light.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = clamp(1.0 - dot(normal, -uSunDirection), 0.0, 1.0);
     float bias = 0.0008 + 0.002 * slope;
@@ -97,9 +97,8 @@ void main() {
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+uniform mat4 uLightModelViewProjection;
+void main() { gl_Position = uLightModelViewProjection * vec4(aPosition, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(#version 330 core
