@@ -69,18 +69,18 @@ void MeshBuilder::taperedCylinder(glm::vec3 a, glm::vec3 b, float radiusA, float
     ring(b, u, v, radiusB, segments, ringB);
     const glm::vec3 dir = glm::normalize(axis);
     const float slope = (radiusA - radiusB) / glm::length(axis);
-    for (int i = 0; i < segments; ++i) {
-        const int j = (i + 1) % segments;
-        if (smooth) {
-            const auto normalAt = [&](const glm::vec3& onRing, const glm::vec3& centre, float r) {
-                return r > 0.0f ? glm::normalize((onRing - centre) / r + dir * slope) : dir;
-            };
-            const std::uint32_t i0 = vertex(ringA[i], normalAt(ringA[i], a, radiusA));
-            const std::uint32_t i1 = vertex(ringA[j], normalAt(ringA[j], a, radiusA));
-            const std::uint32_t i2 = vertex(ringB[j], normalAt(ringB[j], b, radiusB));
-            const std::uint32_t i3 = vertex(ringB[i], normalAt(ringB[i], b, radiusB));
-            indices_.insert(indices_.end(), {i0, i1, i2, i0, i2, i3});
-        } else {
+    if (smooth) {
+        const auto normalAt = [&](const glm::vec3& onRing, const glm::vec3& centre, float r) {
+            return r > 0.0f ? glm::normalize((onRing - centre) / r + dir * slope) : dir;
+        };
+        smoothGrid(1, segments, false, false, false, [&](int row, int column, glm::vec3& normal) {
+            const glm::vec3& p = (row == 0 ? ringA : ringB)[static_cast<std::size_t>(column)];
+            normal = row == 0 ? normalAt(p, a, radiusA) : normalAt(p, b, radiusB);
+            return p;
+        });
+    } else {
+        for (int i = 0; i < segments; ++i) {
+            const int j = (i + 1) % segments;
             quad(ringA[i], ringA[j], ringB[j], ringB[i]);
         }
     }
@@ -97,20 +97,19 @@ void MeshBuilder::sphere(glm::vec3 center, float radius, int rings, int segments
         const float phi = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
         return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
     };
-    for (int r = 0; r < rings; ++r) {
+    if (smooth) {
+        smoothGrid(rings, segments, false, false, true, [&](int r, int s, glm::vec3& normal) {
+            normal = point(r, s);
+            return center + normal * radius;
+        });
+        return;
+    }
+    for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             const glm::vec3 n00 = point(r, s), n01 = point(r, s + 1), n10 = point(r + 1, s), n11 = point(r + 1, s + 1);
-            if (!smooth) {
-                if (r > 0) triangle(center + n00 * radius, center + n01 * radius, center + n11 * radius);
-                if (r + 1 < rings) triangle(center + n00 * radius, center + n11 * radius, center + n10 * radius);
-                continue;
-            }
-            const std::uint32_t i00 = vertex(center + n00 * radius, n00), i01 = vertex(center + n01 * radius, n01),
-                                i10 = vertex(center + n10 * radius, n10), i11 = vertex(center + n11 * radius, n11);
-            if (r > 0) indices_.insert(indices_.end(), {i00, i01, i11});
-            if (r + 1 < rings) indices_.insert(indices_.end(), {i00, i11, i10});
+            if (r > 0) triangle(center + n00 * radius, center + n01 * radius, center + n11 * radius);
+            if (r + 1 < rings) triangle(center + n00 * radius, center + n11 * radius, center + n10 * radius);
         }
-    }
 }
 
 void MeshBuilder::torus(glm::vec3 center, glm::vec3 axis, float majorRadius, float minorRadius, int majorSegments,
@@ -118,23 +117,38 @@ void MeshBuilder::torus(glm::vec3 center, glm::vec3 axis, float majorRadius, flo
     glm::vec3 u, v;
     perpendicularBasis(axis, u, v);
     const glm::vec3 w = glm::normalize(axis);
-    const auto point = [&](int i, int j, glm::vec3& normal) {
+    smoothGrid(majorSegments, minorSegments, true, true, false, [&](int i, int j, glm::vec3& normal) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(majorSegments);
         const float b = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(minorSegments);
         const glm::vec3 radial = u * std::cos(a) + v * std::sin(a);
         normal = radial * std::cos(b) + w * std::sin(b);
         return center + radial * majorRadius + normal * minorRadius;
-    };
-    for (int i = 0; i < majorSegments; ++i) {
-        for (int j = 0; j < minorSegments; ++j) {
-            glm::vec3 n00, n10, n11, n01;
-            const glm::vec3 p00 = point(i, j, n00), p10 = point(i + 1, j, n10), p11 = point(i + 1, j + 1, n11),
-                            p01 = point(i, j + 1, n01);
-            const std::uint32_t i00 = vertex(p00, n00), i10 = vertex(p10, n10), i11 = vertex(p11, n11),
-                                i01 = vertex(p01, n01);
-            indices_.insert(indices_.end(), {i00, i11, i10, i00, i01, i11});
+    });
+}
+
+void MeshBuilder::smoothGrid(int rows, int columns, bool wrapRows, bool flip, bool skipPoles,
+                             const std::function<glm::vec3(int, int, glm::vec3&)>& at) {
+    const int rowPoints = wrapRows ? rows : rows + 1;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (int r = 0; r < rowPoints; ++r)
+        for (int c = 0; c < columns; ++c) {
+            glm::vec3 normal;
+            const glm::vec3 p = at(r, c, normal);
+            vertex(p, normal);
         }
-    }
+    const auto index = [&](int r, int c) {
+        return first + static_cast<std::uint32_t>((r % rowPoints) * columns + c % columns);
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const std::uint32_t i00 = index(r, c), i01 = index(r, c + 1), i10 = index(r + 1, c), i11 = index(r + 1, c + 1);
+            if (flip) {
+                indices_.insert(indices_.end(), {i00, i10, i11, i00, i11, i01});
+                continue;
+            }
+            if (!skipPoles || r > 0) indices_.insert(indices_.end(), {i00, i01, i11});
+            if (!skipPoles || r + 1 < rows) indices_.insert(indices_.end(), {i00, i11, i10});
+        }
 }
 
 void MeshBuilder::disc(glm::vec3 center, glm::vec3 normal, float radius, int segments) {

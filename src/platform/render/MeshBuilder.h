@@ -4,6 +4,7 @@
 // faces are flat-shaded unless a shape is asked to be smooth.
 #include "platform/render/Mesh.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -52,6 +53,12 @@ public:
 
 private:
     std::uint32_t vertex(glm::vec3 p, glm::vec3 n, glm::vec2 uv = {});
+    // A smooth surface over a grid whose points are shared by the quads around them (software GL
+    // transforms each vertex once). `at(row, column, normal)` gives a point; columns wrap round,
+    // rows too when `wrapRows`. Quads turn one way, or the other when `flip`; `skipPoles` drops
+    // the triangles that collapse at the first and last rows (spheres).
+    void smoothGrid(int rows, int columns, bool wrapRows, bool flip, bool skipPoles,
+                    const std::function<glm::vec3(int row, int column, glm::vec3& normal)>& at);
     void ring(glm::vec3 center, glm::vec3 u, glm::vec3 v, float radius, int segments, std::vector<glm::vec3>& out) const;
 
     std::vector<Vertex> vertices_;
