@@ -15,8 +15,9 @@ FUZZ_SECONDS ?= 600
 
 .PHONY: run test build deps bench fuzz fixtures bench-reference clean
 
+# Exit code 2 is the game's own one-line refusal (no display, bad option): make adds nothing to it.
 run: build
-	./$(BUILD_DIR)/vardune
+	@./$(BUILD_DIR)/vardune; status=$$?; [ $$status -eq 0 ] || [ $$status -eq 2 ] || exit $$status
 
 test: build
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
