@@ -42,9 +42,9 @@ void runThreeBicycles(benchmark::State& state, bool posing) {
     engine.addSystem<vd::PhysicsWorld>();
     engine.scenes().registerScene("Bench", [](vd::Scene& scene) {
         scene.createObject("Level").addComponent<vd::MeshCollider>().setSharedMesh(rollingGround());
-        const auto& specs = vd::aiBicycles();
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            const vd::Template bicycle = vd::bicycleTemplate(specs[i], true);
+        const auto& setups = vd::aiBicycles();
+        for (std::size_t i = 0; i < setups.size(); ++i) {
+            const vd::Template bicycle = vd::bicycleTemplate(setups[i], true);
             vd::GameObject& bike = scene.createObject(bicycle.name);
             bike.transform().setPosition({6.0f * static_cast<float>(i) - 6.0f, 0.6f, -60.0f});
             bicycle.build(bike);

@@ -19,12 +19,12 @@ struct Scheme {
     Color frame, accent, rim, tyre = rgb(0x1C1C1C), chrome = rgb(0xC9CDD2), saddle = rgb(0x202020);
 };
 
-Scheme schemeFor(const BicycleSpec& spec) {
+Scheme schemeFor(const BicycleSpec& setup) {
     Scheme s;
-    s.frame = spec.paint;
+    s.frame = setup.paint;
     // An accent that stands out from the paint: its complement, lightened.
-    s.accent = glm::mix(Color(glm::vec3(1.0f) - glm::vec3(spec.paint), 1.0f), Color(1.0f), 0.25f);
-    s.rim = glm::length(glm::vec3(spec.paint)) > 1.1f ? rgb(0x2A2A2A) : rgb(0xD8DCE0);
+    s.accent = glm::mix(Color(glm::vec3(1.0f) - glm::vec3(setup.paint), 1.0f), Color(1.0f), 0.25f);
+    s.rim = glm::length(glm::vec3(setup.paint)) > 1.1f ? rgb(0x2A2A2A) : rgb(0xD8DCE0);
     return s;
 }
 
@@ -61,8 +61,8 @@ void wheel(MeshBuilder& b, float radius, const Scheme& s) {
     }
 }
 
-void frame(MeshBuilder& b, const BicycleSpec& spec, const Scheme& s) {
-    const float half = 0.5f * spec.wheelbase;
+void frame(MeshBuilder& b, const BicycleSpec& setup, const Scheme& s) {
+    const float half = 0.5f * setup.wheelbase;
     const glm::vec3 rearAxle(0.0f, 0.0f, -half);
     const glm::vec3 seatTop(0.0f, 0.48f, -0.13f), headTop(0.0f, 0.6f, half - 0.16f), headBottom(0.0f, 0.42f, half - 0.11f);
     b.setColor(s.frame);
@@ -70,7 +70,7 @@ void frame(MeshBuilder& b, const BicycleSpec& spec, const Scheme& s) {
     b.cylinder(seatTop, headTop, kTube);                      // top tube
     b.cylinder(kBottomBracket, seatTop, kTube);               // seat tube
     b.cylinder(headBottom, headTop, kTube * 1.4f);            // head tube
-    if (!spec.swingArm)
+    if (!setup.swingArm)
         for (float x : {-0.055f, 0.055f}) b.cylinder(kBottomBracket + glm::vec3(x * 0.6f, 0, 0), rearAxle + glm::vec3(x, 0, 0), kTube * 0.7f);
     for (float x : {-0.05f, 0.05f}) b.cylinder(seatTop + glm::vec3(x * 0.3f, 0, 0), rearAxle + glm::vec3(x, 0.02f, 0), kTube * 0.65f);
     b.setColor(s.chrome).cylinder(seatTop, seatTop + glm::vec3(0, 0.09f, -0.01f), kTube * 0.8f); // seat post
@@ -103,9 +103,9 @@ void cranks(MeshBuilder& b, const Scheme& s) {
 
 void pedal(MeshBuilder& b) { b.setColor(rgb(0x333333)).box({0, 0, 0}, {0.09f, 0.02f, 0.08f}); }
 
-void swingArm(MeshBuilder& b, const BicycleSpec& spec, const Scheme& s) {
+void swingArm(MeshBuilder& b, const BicycleSpec& setup, const Scheme& s) {
     // From the pivot (its origin) back to the rear axle.
-    const glm::vec3 axle(0.0f, -0.05f, -0.5f * spec.wheelbase + 0.05f);
+    const glm::vec3 axle(0.0f, -0.05f, -0.5f * setup.wheelbase + 0.05f);
     b.setColor(s.frame);
     for (float x : {-0.055f, 0.055f}) b.cylinder({x * 0.6f, 0, 0}, axle + glm::vec3(x, 0, 0), kTube * 0.85f);
     b.box({0, 0.03f, -0.12f}, {0.12f, 0.05f, 0.05f});
@@ -120,27 +120,27 @@ void spring(MeshBuilder& b, const Scheme& s) {
 
 } // namespace
 
-void dressBicycle(GameObject& bike, const BicycleSpec& spec) {
+void dressBicycle(GameObject& bike, const BicycleSpec& setup) {
     using namespace BicycleParts;
-    const Scheme s = schemeFor(spec);
+    const Scheme s = schemeFor(setup);
     MeshBuilder b;
-    frame(b, spec, s);
-    dress(find(bike, Frame), b, spec.name + std::string(" frame"));
-    wheel(b, spec.wheelRadius, s);
-    const MeshPtr wheelMesh = b.build(spec.name + std::string(" wheel"));
+    frame(b, setup, s);
+    dress(find(bike, Frame), b, setup.name + std::string(" frame"));
+    wheel(b, setup.wheelRadius, s);
+    const MeshPtr wheelMesh = b.build(setup.name + std::string(" wheel"));
     for (const char* part : {FrontWheelMesh, RearWheelMesh})
         if (Transform* t = find(bike, part)) t->gameObject().addComponent<MeshRenderer>(wheelMesh, vertexColourPaint());
     handlebar(b, s);
-    dress(find(bike, Handlebar), b, spec.name + std::string(" handlebar"));
+    dress(find(bike, Handlebar), b, setup.name + std::string(" handlebar"));
     cranks(b, s);
     dress(find(bike, Pedals), b, "cranks");
     for (const char* part : {LeftPedal, RightPedal}) {
         pedal(b);
         dress(find(bike, part), b, "pedal");
     }
-    if (spec.swingArm) {
-        swingArm(b, spec, s);
-        dress(find(bike, SwingArm), b, spec.name + std::string(" swing arm"));
+    if (setup.swingArm) {
+        swingArm(b, setup, s);
+        dress(find(bike, SwingArm), b, setup.name + std::string(" swing arm"));
         shock(b, s);
         dress(find(bike, RearShock), b, "rear shock");
         spring(b, s);

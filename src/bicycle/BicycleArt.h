@@ -9,6 +9,6 @@ namespace vd {
 
 class GameObject;
 
-void dressBicycle(GameObject& bike, const BicycleSpec& spec);
+void dressBicycle(GameObject& bike, const BicycleSpec& setup);
 
 } // namespace vd

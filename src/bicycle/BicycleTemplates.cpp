@@ -36,45 +36,45 @@ BoxCollider& box(const char* name, Transform& parent, glm::vec3 at, glm::vec3 si
     return collider;
 }
 
-WheelCollider& wheel(const char* name, Transform& parent, const BicycleSpec& spec, float z) {
+WheelCollider& wheel(const char* name, Transform& parent, const BicycleSpec& setup, float z) {
     // The top of the travel sits where the wheel, loaded by half the weight, rests at axle height.
-    const float restCompression = 0.5f * spec.suspensionDistance + 0.5f * spec.mass * kG / spec.spring;
-    GameObject& g = part(name, parent, {0.0f, spec.suspensionDistance - restCompression, z});
+    const float restCompression = 0.5f * setup.suspensionDistance + 0.5f * setup.mass * kG / setup.spring;
+    GameObject& g = part(name, parent, {0.0f, setup.suspensionDistance - restCompression, z});
     g.setLayer(kBicycleLayer); // stands on what the bicycle collides with
     auto& w = g.addComponent<WheelCollider>();
-    w.radius = spec.wheelRadius;
-    w.suspensionDistance = spec.suspensionDistance;
-    w.suspensionSpring = {spec.spring, spec.damper, 0.5f};
-    w.forwardFriction.extremumValue = spec.forwardGrip;
-    w.forwardFriction.asymptoteValue = 0.8f * spec.forwardGrip; // a locked tyre still bites
-    w.sidewaysFriction.extremumValue = spec.sidewaysGrip;
+    w.radius = setup.wheelRadius;
+    w.suspensionDistance = setup.suspensionDistance;
+    w.suspensionSpring = {setup.spring, setup.damper, 0.5f};
+    w.forwardFriction.extremumValue = setup.forwardGrip;
+    w.forwardFriction.asymptoteValue = 0.8f * setup.forwardGrip; // a locked tyre still bites
+    w.sidewaysFriction.extremumValue = setup.sidewaysGrip;
     w.forceAppPointDistance = 0.1f;
     return w;
 }
 
-void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
+void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     using namespace BicycleParts;
     Transform& t = root.transform();
     root.setTag(isAi ? "AI" : "Player");
     const char* colliderTag = isAi ? "AICarCollider" : "PlayerCollider";
 
     auto& body = root.addComponent<Rigidbody>();
-    body.mass = spec.mass;
+    body.mass = setup.mass;
     // Bicycle and rider spread their weight wider than the two collider boxes would say, and
     // that spread is what keeps a stunt's push from over-turning them.
-    body.setInertiaTensor(spec.mass * kInertiaPerKg);
+    body.setInertiaTensor(setup.mass * kInertiaPerKg);
     box(FrameCollider, t, {0.0f, 0.1f + 0.5f * kFrameSize.y, 0.0f}, kFrameSize, colliderTag);
     box(RiderCollider, t, {0.0f, kSaddleHeight + 0.5f * kRiderSize.y, -0.1f}, kRiderSize, colliderTag);
     part(Frame, t);
     GameObject& shockMount = part(ShockMount, t, {0.0f, 0.35f, -0.1f});
 
-    GameObject& com = part(CentreOfMass, t, {0.0f, spec.normalCoM, 0.0f});
-    WheelCollider& front = wheel(FrontWheel, t, spec, 0.5f * spec.wheelbase);
-    WheelCollider& rear = wheel(RearWheel, t, spec, -0.5f * spec.wheelbase);
+    GameObject& com = part(CentreOfMass, t, {0.0f, setup.normalCoM, 0.0f});
+    WheelCollider& front = wheel(FrontWheel, t, setup, 0.5f * setup.wheelbase);
+    WheelCollider& rear = wheel(RearWheel, t, setup, -0.5f * setup.wheelbase);
     GameObject& frontMesh = part(FrontWheelMesh, front.transform());
     GameObject& rearMesh = part(RearWheelMesh, rear.transform());
     GameObject& fork = part(LowerFork, front.transform());
-    GameObject& handlebar = part(Handlebar, t, {0.0f, 0.7f, 0.5f * spec.wheelbase - 0.1f});
+    GameObject& handlebar = part(Handlebar, t, {0.0f, 0.7f, 0.5f * setup.wheelbase - 0.1f});
 
     GameObject& pedals = part(Pedals, t, {0.0f, 0.05f, 0.0f});
     GameObject& leftPedal = part(LeftPedal, pedals.transform(), {-0.12f, 0.0f, 0.0f});
@@ -90,16 +90,16 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
     bike.meshFrontWheel = &frontMesh;
     bike.meshRearWheel = &rearMesh;
     bike.CoM = &com;
-    bike.normalCoM = spec.normalCoM;
+    bike.normalCoM = setup.normalCoM;
     bike.steeringWheel = &handlebar;
     bike.suspensionFront_down = &fork;
-    bike.frontBrakePower = spec.frontBrakePower;
-    bike.LegsPower = spec.LegsPower;
-    bike.airRes = spec.airRes;
+    bike.frontBrakePower = setup.frontBrakePower;
+    bike.LegsPower = setup.LegsPower;
+    bike.airRes = setup.airRes;
     bike.Pedalssound = &sound;
     bike.isAi = isAi;
 
-    if (spec.swingArm) {
+    if (setup.swingArm) {
         GameObject& arm = part(SwingArm, t, {0.0f, 0.05f, -0.05f});
         GameObject& shock = part(RearShock, arm.transform(), {0.0f, 0.05f, -0.15f});
         GameObject& spring = part(RearShockSpring, shock.transform());
@@ -138,7 +138,7 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
     mounts.rightPedal = &rightPedal.transform();
     mounts.aiHub = isAi ? root.getComponent<controlHub>() : nullptr;
     crank.linkToRider = &rigRider(rider, mounts); // an AI crank keeps this rider; the player's looks it up
-    dressBicycle(root, spec);
+    dressBicycle(root, setup);
 }
 
 } // namespace
@@ -146,27 +146,27 @@ void buildBicycle(GameObject& root, const BicycleSpec& spec, bool isAi) {
 const std::vector<BicycleSpec>& playerBicycles() {
     // From the first bicycle of the garage to the last: lighter, stronger legs, better brakes.
     // A rider's weight this high keeps the stunts' pushes in proportion (a hop of about 0.3 m).
-    static const std::vector<BicycleSpec> specs{
+    static const std::vector<BicycleSpec> setups{
         {"Rookie", 340.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 12.5f, 150.0f, 5.0f, false, rgb(0x2E86DE)},
         {"Street", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 12.8f, 155.0f, 4.9f, false, rgb(0xE84118)},
         {"Dirt", 330.0f, 1.05f, 0.31f, 0.22f, 57800.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 13.2f, 160.0f, 4.8f, true, rgb(0x44BD32)},
         {"Park", 325.0f, 1.00f, 0.29f, 0.18f, 64600.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 13.6f, 170.0f, 4.7f, true, rgb(0xFBC531)},
         {"Pro", 320.0f, 1.03f, 0.30f, 0.20f, 62900.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 14.0f, 180.0f, 4.6f, true, rgb(0x8C7AE6)},
     };
-    return specs;
+    return setups;
 }
 
 const std::vector<BicycleSpec>& aiBicycles() {
-    static const std::vector<BicycleSpec> specs{
+    static const std::vector<BicycleSpec> setups{
         {"Rival A", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 12.8f, 155.0f, 4.9f, true, rgb(0xC23616)},
         {"Rival B", 330.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 13.1f, 160.0f, 4.8f, false, rgb(0x273C75)},
         {"Rival C", 325.0f, 1.04f, 0.31f, 0.21f, 62900.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 13.4f, 170.0f, 4.7f, true, rgb(0x353B48)},
     };
-    return specs;
+    return setups;
 }
 
-Template bicycleTemplate(const BicycleSpec& spec, bool isAi) {
-    return Template{BicycleParts::Root, [spec, isAi](GameObject& root) { buildBicycle(root, spec, isAi); }};
+Template bicycleTemplate(const BicycleSpec& setup, bool isAi) {
+    return Template{BicycleParts::Root, [setup, isAi](GameObject& root) { buildBicycle(root, setup, isAi); }};
 }
 
 } // namespace vd

@@ -60,6 +60,6 @@ const std::vector<BicycleSpec>& playerBicycles();
 const std::vector<BicycleSpec>& aiBicycles();
 
 // A player bicycle (tagged "Player") or an AI one (tagged "AI", with its own control hub).
-Template bicycleTemplate(const BicycleSpec& spec, bool isAi);
+Template bicycleTemplate(const BicycleSpec& setup, bool isAi);
 
 } // namespace vd

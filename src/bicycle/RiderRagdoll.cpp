@@ -44,24 +44,24 @@ void RiderRagdoll::start() {
     pieces_.clear();
     bones_.clear();
     for (std::size_t i = 0; i < kPieces.size(); ++i) {
-        const PieceSpec& spec = kPieces[i];
+        const PieceSpec& setup = kPieces[i];
         Transform* bone = transform().find(RiderBones::kPosed[i]);
         if (!bone) return; // not a rider skeleton
         GameObject& piece = createGameObject(std::string("piece_") + bone->gameObject().name(), &transform());
         piece.setLayer(kLayer);
         piece.transform().setPositionAndRotation(bone->position(), bone->rotation());
         auto& capsule = piece.addComponent<CapsuleCollider>();
-        capsule.setCenter(spec.center);
-        capsule.setDirection(spec.axis);
-        capsule.setHeight(spec.height);
-        capsule.setRadius(spec.radius);
+        capsule.setCenter(setup.center);
+        capsule.setDirection(setup.axis);
+        capsule.setHeight(setup.height);
+        capsule.setRadius(setup.radius);
         auto& body = piece.addComponent<Rigidbody>();
-        body.mass = spec.mass;
+        body.mass = setup.mass;
         body.drag = 0.02f;
         body.angularDrag = 0.3f;
         body.maxAngularVelocity = 20.0f; // a tumbling limb spins faster than a bicycle
         body.setVelocity(initialVelocity);
-        if (spec.parent >= 0) RagdollJoint::connect(body, *pieces_[static_cast<std::size_t>(spec.parent)], bone->position());
+        if (setup.parent >= 0) RagdollJoint::connect(body, *pieces_[static_cast<std::size_t>(setup.parent)], bone->position());
         pieces_.emplace_back(&body);
         bones_.emplace_back(&bone->gameObject());
     }

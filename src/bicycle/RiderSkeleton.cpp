@@ -18,7 +18,7 @@ std::string_view parentPath(std::string_view path) {
 const std::array<RiderBoneSpec, 20>& riderBoneSpecs() {
     using namespace RiderBones;
     // Parents come before their children. Offsets put a 1.75 m rider's hips on the saddle.
-    static const std::array<RiderBoneSpec, 20> specs{{
+    static const std::array<RiderBoneSpec, 20> setups{{
         {Root, {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f},
         {Hips, {0.0f, 0.08f, 0.0f}, 0.12f, 0.13f},
         {Spine, {0.0f, 0.12f, 0.0f}, 0.2f, 0.12f},
@@ -40,15 +40,15 @@ const std::array<RiderBoneSpec, 20>& riderBoneSpecs() {
         {RightLeg, {0.0f, -0.43f, 0.0f}, 0.43f, 0.055f},
         {RightFoot, {0.0f, -0.43f, 0.0f}, 0.2f, 0.045f},
     }};
-    return specs;
+    return setups;
 }
 
 void buildRiderSkeleton(GameObject& rider) {
-    for (const RiderBoneSpec& spec : riderBoneSpecs()) {
-        const std::string_view parent = parentPath(spec.path);
+    for (const RiderBoneSpec& setup : riderBoneSpecs()) {
+        const std::string_view parent = parentPath(setup.path);
         Transform* parentTransform = parent.empty() ? &rider.transform() : rider.transform().find(parent);
-        GameObject& bone = createGameObject(std::string(leafName(spec.path)), parentTransform);
-        bone.transform().setLocalPosition(spec.offset);
+        GameObject& bone = createGameObject(std::string(leafName(setup.path)), parentTransform);
+        bone.transform().setLocalPosition(setup.offset);
     }
 }
 

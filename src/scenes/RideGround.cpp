@@ -92,10 +92,10 @@ GameObject& buildRideGround(Scene& scene, const RideGroundOptions& options) {
 
     const auto& bicycles = playerBicycles();
     const std::size_t index = static_cast<std::size_t>(std::clamp(options.vehicle, 1, static_cast<int>(bicycles.size())) - 1);
-    const BicycleSpec& spec = bicycles[index];
+    const BicycleSpec& setup = bicycles[index];
     // Dropped from a hand's breadth so the suspension settles first.
-    const glm::vec3 at = startSpot(options.start) + glm::vec3(0.0f, spec.wheelRadius + 0.05f, 0.0f);
-    const Template bicycle = bicycleTemplate(spec, false);
+    const glm::vec3 at = startSpot(options.start) + glm::vec3(0.0f, setup.wheelRadius + 0.05f, 0.0f);
+    const Template bicycle = bicycleTemplate(setup, false);
     GameObject& bike = scene.createObject(bicycle.name);
     bike.transform().setPositionAndRotation(at, quatFromEuler({0.0f, 0.0f, options.startRoll}));
     bicycle.build(bike);

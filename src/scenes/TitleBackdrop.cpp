@@ -74,10 +74,10 @@ void parkedBicycle(int vehicle) {
     ground.transform().setPosition({0, -0.5f, 0});
     ground.addComponent<BoxCollider>().setSize({60, 1, 60});
     createGameObject(kPlayerHubObjectName).addComponent<controlHub>();
-    const BicycleSpec& spec = playerBicycles()[static_cast<std::size_t>(vehicle - 1)];
-    const Template bicycle = bicycleTemplate(spec, false);
+    const BicycleSpec& setup = playerBicycles()[static_cast<std::size_t>(vehicle - 1)];
+    const Template bicycle = bicycleTemplate(setup, false);
     GameObject& bike = createGameObject(bicycle.name);
-    bike.transform().setPositionAndRotation(kBicycleSpot + glm::vec3(0.0f, spec.wheelRadius + 0.02f, 0.0f), quatFromEuler({0.0f, 150.0f, 0.0f}));
+    bike.transform().setPositionAndRotation(kBicycleSpot + glm::vec3(0.0f, setup.wheelRadius + 0.02f, 0.0f), quatFromEuler({0.0f, 150.0f, 0.0f}));
     bicycle.build(bike);
     if (auto* body = bike.getComponent<Rigidbody>()) body->isKinematic = true;
 }

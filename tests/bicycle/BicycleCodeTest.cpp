@@ -15,14 +15,14 @@ TEST(BicycleSpeedTest, RoundsToTheTenthHalvesToEven) {
 }
 
 TEST_F(BicycleTest, SetUpScalesPowersAndKeepsTheAuthoredInertia) {
-    const BicycleSpec& spec = playerBicycles().front();
-    EXPECT_FLOAT_EQ(bike->frontBrakePower, spec.frontBrakePower * 30.0f);
-    EXPECT_FLOAT_EQ(bike->LegsPower, spec.LegsPower * 20.0f);
-    EXPECT_FLOAT_EQ(bike->baseDistance, spec.wheelbase);
-    EXPECT_EQ(bike->normalFrontSuspSpring, static_cast<int>(spec.spring));
+    const BicycleSpec& setup = playerBicycles().front();
+    EXPECT_FLOAT_EQ(bike->frontBrakePower, setup.frontBrakePower * 30.0f);
+    EXPECT_FLOAT_EQ(bike->LegsPower, setup.LegsPower * 20.0f);
+    EXPECT_FLOAT_EQ(bike->baseDistance, setup.wheelbase);
+    EXPECT_EQ(bike->normalFrontSuspSpring, static_cast<int>(setup.spring));
     EXPECT_EQ(body->interpolation, RigidbodyInterpolation::Interpolate);
     EXPECT_EQ(body->centerOfMass(), com());
-    EXPECT_NEAR(body->inertiaTensor().x, spec.mass * 0.18f, 1e-3f);
+    EXPECT_NEAR(body->inertiaTensor().x, setup.mass * 0.18f, 1e-3f);
     EXPECT_EQ(bike->outsideControls.get(), hub);
     EXPECT_EQ(bike->linkToStunt.get(), pedals);
 }
