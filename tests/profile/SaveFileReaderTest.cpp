@@ -95,6 +95,8 @@ std::vector<Fault> faults() {
     f.push_back({"string past the end", begin().u8(6).i32(1).u8(0xF0).u8(0xFF).u8(0xFF).u8(0x7F).str(), "runs past the end"});
     f.push_back({"string length", begin().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x7F).str(), "malformed"});
     f.push_back({"id twice", begin().u8(6).i32(5).text("a").u8(6).i32(5).text("b").end().str(), "used twice"});
+    f.push_back({"large id twice", begin().u8(6).i32(70000).text("a").u8(6).i32(70000).text("b").end().str(), "used twice"});
+    f.push_back({"negative id twice", begin().u8(6).i32(-3).text("a").u8(6).i32(-3).text("b").end().str(), "used twice"});
     f.push_back({"dangling reference",
                  begin().u8(5).i32(1).text("X").i32(1).text("m").u8(2).i32(2).reference(99).end().str(), "does not hold"});
     f.push_back({"no root", begin(7).u8(6).i32(1).text("a").end().str(), "root object 7 is missing"});

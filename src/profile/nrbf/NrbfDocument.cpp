@@ -24,12 +24,20 @@ void Document::IdIndex::clear() {
     // Slots of earlier rounds count as free: clearing is one increment, not a pass over the table.
     if (++round_ == 0) {
         std::fill(slots_.begin(), slots_.end(), Slot{});
+        std::fill(dense_.begin(), dense_.end(), DenseSlot{});
         round_ = 1;
     }
     used_ = 0;
 }
 
 bool Document::IdIndex::insert(std::int32_t id, std::uint32_t index) {
+    if (dense(id)) {
+        if (dense_.empty()) dense_.resize(kDenseLimit);
+        DenseSlot& slot = dense_[static_cast<std::size_t>(id)];
+        if (slot.round == round_) return false;
+        slot = {index, round_};
+        return true;
+    }
     if ((used_ + 1) * 2 > slots_.size()) grow();
     std::size_t i = slotOf(id);
     for (; slots_[i].round == round_; i = (i + 1) & (slots_.size() - 1))
@@ -40,6 +48,11 @@ bool Document::IdIndex::insert(std::int32_t id, std::uint32_t index) {
 }
 
 std::uint32_t Document::IdIndex::find(std::int32_t id) const {
+    if (dense(id)) {
+        if (dense_.empty()) return kNone;
+        const DenseSlot& slot = dense_[static_cast<std::size_t>(id)];
+        return slot.round == round_ ? slot.index : kNone;
+    }
     if (slots_.empty()) return kNone;
     for (std::size_t i = slotOf(id); slots_[i].round == round_; i = (i + 1) & (slots_.size() - 1))
         if (slots_[i].id == id) return slots_[i].index;

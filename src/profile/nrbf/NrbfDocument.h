@@ -99,13 +99,21 @@ private:
         void clear();
 
     private:
+        // Writers number objects 1, 2, 3, ...: small ids index a flat table, others are hashed.
+        static constexpr std::int32_t kDenseLimit = 1024;
+        struct DenseSlot {
+            std::uint32_t index = kNone;
+            std::uint32_t round = 0; // in use while it equals the table's round
+        };
         struct Slot {
             std::int32_t id = 0;
             std::uint32_t index = kNone;
             std::uint32_t round = 0; // in use while it equals the table's round
         };
+        static bool dense(std::int32_t id) { return id > 0 && id < kDenseLimit; }
         std::size_t slotOf(std::int32_t id) const;
         void grow();
+        std::vector<DenseSlot> dense_;
         std::vector<Slot> slots_;
         std::size_t used_ = 0;
         std::uint32_t round_ = 1;
