@@ -3,7 +3,7 @@
 
 PACKAGES := cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libbullet-dev librecast-dev libimgui-dev libglm-dev nlohmann-json3-dev \
-	libcli11-dev libstb-dev libepoxy-dev libgl-dev libegl-dev libgl1-mesa-dri mesa-utils \
+	libcli11-dev libstb-dev libepoxy-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri mesa-utils \
 	fonts-dejavu-core xvfb xauth
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
