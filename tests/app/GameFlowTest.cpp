@@ -89,7 +89,7 @@ TEST(GameFlowTest, TheFreeRideTakesTheProfilesBicycle) {
 TEST(GameFlowTest, TheWholeFlowDrawsInTheWindow) {
     test::TempDir dir;
     const std::string script = dir.write("s.txt", "frames 3\nscreenshot " + dir.file("title.png") +
-                                                      "\npress TitleScreen.Ride\nwait 0.5\nexpect-scene Vardune2\n"
+                                                      "\npress TitleScreen.Ride\nframes 10\nexpect-scene Vardune2\n"
                                                       "key w down\nwait 1\nscreenshot " + dir.file("ride.png") +
                                                       "\nkey escape press\nframes 2\nexpect-scene UIScene\nquit\n");
     const auto result = test::runVardune({"--script", script, "--data-dir", dir.file("data"), "--report", dir.file("r.json")});
