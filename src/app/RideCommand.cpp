@@ -1,5 +1,7 @@
 #include "app/RideCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "bicycle/PlayerHub.h"
 #include "bicycle/bicycle_code.h"
 #include "ambience/skidMarksDestroy.h"
@@ -32,6 +34,7 @@ namespace vd {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f; // s, as the headless game runs
+constexpr double kLongestRide = 3600.0; // s; every time option lies within it
 
 struct KeyEvent {
     double time; // s
@@ -60,13 +63,9 @@ bool parseKeyEvent(const std::string& text, KeyEvent& event) {
     const auto first = text.find(':');
     const auto last = text.rfind(':');
     if (first == std::string::npos || last == first) return false;
-    try {
-        std::size_t used = 0;
-        event.time = std::stod(text.substr(0, first), &used);
-        if (used != first || !(event.time >= 0.0)) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const std::optional<double> time = parseNumber(std::string_view(text).substr(0, first), {0.0, kLongestRide});
+    if (!time) return false;
+    event.time = *time;
     event.key = text.substr(first + 1, last - first - 1);
     const std::string state = text.substr(last + 1);
     if (event.key.empty() || (state != "down" && state != "up")) return false;
@@ -171,14 +170,15 @@ int ride(const RideFlags& flags) {
     ground.vehicle = flags.vehicle;
     ground.startRoll = flags.startRoll;
     if (!parseRideStart(flags.start, ground.start)) {
-        std::cerr << "error: --start must be flat, ramp, slope or wall, not \"" << flags.start << "\"\n";
+        std::cerr << "error: --start must be flat, ramp, slope or wall, not '" << quotedText(flags.start) << "'\n";
         return 2;
     }
     std::vector<KeyEvent> keys;
     for (const std::string& text : flags.keys) {
         KeyEvent event;
         if (!parseKeyEvent(text, event)) {
-            std::cerr << "error: --key \"" << text << "\": expected TIME:KEY:down or TIME:KEY:up\n";
+            std::cerr << "error: --key: expected TIME:KEY:down or TIME:KEY:up with TIME " << NumberRange{0.0, kLongestRide}.describe()
+                      << " (s), not '" << quotedText(text) << "'\n";
             return 2;
         }
         keys.push_back(event);
@@ -239,21 +239,23 @@ int ride(const RideFlags& flags) {
 void addRideCommand(CLI::App& app) {
     auto flags = std::make_shared<RideFlags>();
     auto* command = app.add_subcommand("ride", "Ride a bicycle on the headless test ground and print its state as JSON lines");
-    command->add_option("--vehicle", flags->vehicle, "The garage's bicycle, 1 to 5")->check(CLI::Range(1, 5));
+    command->add_option("--vehicle", flags->vehicle, "The garage's bicycle, 1 to 5")->check(wholeNumberIn(1, 5));
     command->add_option("--start", flags->start, "Where to start: flat, ramp, slope or wall");
-    command->add_option("--start-roll", flags->startRoll, "Start lying over by this many degrees");
-    command->add_option("--throttle", flags->throttle, "Forward stick held from t=0, -1 to 1")->check(CLI::Range(-1.0f, 1.0f));
-    command->add_option("--steer", flags->steer, "Steering stick held from t=0, -1 (left) to 1")->check(CLI::Range(-1.0f, 1.0f));
-    command->add_option("--brake-at", flags->brakeAt, "Let go of the throttle and hold the brake from this time (s)");
-    command->add_option("--rear-brake-at", flags->rearBrakeAt, "Hold the rear (skid) brake from this time (s)");
-    command->add_option("--release-at", flags->releaseAt, "Let go of every control at this time (s)");
+    command->add_option("--start-roll", flags->startRoll, "Start lying over by this many degrees")->check(numberIn(-360, 360));
+    command->add_option("--throttle", flags->throttle, "Forward stick held from t=0, -1 to 1")->check(numberIn(-1, 1));
+    command->add_option("--steer", flags->steer, "Steering stick held from t=0, -1 (left) to 1")->check(numberIn(-1, 1));
+    command->add_option("--brake-at", flags->brakeAt, "Let go of the throttle and hold the brake from this time (s)")
+        ->check(numberIn(0, kLongestRide));
+    command->add_option("--rear-brake-at", flags->rearBrakeAt, "Hold the rear (skid) brake from this time (s)")
+        ->check(numberIn(0, kLongestRide));
+    command->add_option("--release-at", flags->releaseAt, "Let go of every control at this time (s)")->check(numberIn(0, kLongestRide));
     command->add_option("--key", flags->keys, "A key at a time: \"T:KEY:down\" or \"T:KEY:up\" (repeatable)");
-    auto* seconds = command->add_option("--seconds", flags->seconds, "Game time to ride (s)")->check(CLI::Range(0.0, 3600.0));
-    command->add_option("--every", flags->every, "Game time between samples (s)")->check(CLI::Range(1.0 / 60.0, 3600.0));
-    command->add_option("--quality", flags->quality, "With --window: graphics quality level, 0 to 5")->check(CLI::Range(0, 5));
-    command->add_flag("--window", flags->window, "Ride in the game window with the chase camera, until it closes");
+    auto* seconds = command->add_option("--seconds", flags->seconds, "Game time to ride (s)")->check(numberIn(0, kLongestRide));
+    command->add_option("--every", flags->every, "Game time between samples (s); 0: every frame")->check(numberIn(0, kLongestRide));
+    auto* window = command->add_flag("--window", flags->window, "Ride in the game window with the chase camera, until it closes");
+    command->add_option("--quality", flags->quality, "With --window: graphics quality level, 0 to 5")->check(wholeNumberIn(0, 5))->needs(window);
     command->add_option("--report", flags->reportPath, "Write the run's JSON report (frame times) to this file");
-    command->add_option("--screenshot", flags->screenshotPath, "With --window: save a PNG of the last frame to this file");
+    command->add_option("--screenshot", flags->screenshotPath, "With --window: save a PNG of the last frame to this file")->needs(window);
     command->callback([flags, seconds] {
         flags->secondsGiven = seconds->count() > 0;
         throw CLI::RuntimeError(ride(*flags));

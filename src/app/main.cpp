@@ -1,4 +1,5 @@
 // The vardune binary: the game (windowed or --headless) and the maintenance subcommands.
+#include "app/CommandLine.h"
 #include "app/ProfileCommand.h"
 #include "app/RideCommand.h"
 #include "scenes/GameSession.h"
@@ -8,19 +9,20 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Vardune: a BMX stunt-and-race game"};
+    vd::useOneLineErrors(app);
     vd::GameOptions options;
     std::int64_t frames = 0;
     app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s frame time");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(vd::wholeNumberIn(0, 1e8));
     app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file");
     app.add_option("--script", options.scriptPath, "Run the automation commands in this file");
     app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the last frame (with --frames) to this file");
     app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
-    auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers");
+    auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers")->check(vd::wholeNumberIn(0, 4294967295.0));
 
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
     if (*framesOption) options.frames = frames;
     options.seedGiven = static_cast<bool>(*seedOption);
 

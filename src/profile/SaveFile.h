@@ -10,7 +10,8 @@ namespace vd {
 class SaveFile {
 public:
     // The file's bytes; nullopt when there is no file. Throws std::runtime_error when it is there
-    // but cannot be read, or is larger than any save file.
+    // but cannot be read, is not a regular file (a FIFO is refused at once), or is larger than any
+    // save file.
     static std::optional<std::string> read(const std::string& path);
     // Replaces the file atomically. A failure is logged naming the path; the old file stays.
     static bool write(const std::string& path, std::string_view bytes);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace vd {
 namespace {
@@ -15,7 +16,13 @@ TEST(ScriptParseTest, RejectsBadLinesBeforeAnythingRuns) {
     } cases[] = {
         {"wait 1\nfly away\n", "s.txt:2: fly away: unknown command 'fly'"},
         {"wait\n", "s.txt:1: wait: usage: wait <seconds>"},
-        {"wait soon\n", "'soon' is not a non-negative number"},
+        {"wait soon\n", "s.txt:1: wait soon: must be a number from 0 to 3600, not 'soon'"},
+        {"wait nan\n", "must be a number from 0 to 3600, not 'nan'"},
+        {"wait inf\n", "must be a number from 0 to 3600, not 'inf'"},
+        {"wait -1\n", "must be a number from 0 to 3600"},
+        {"frames 1e300\n", "must be a whole number from 0 to 100000000, not '1e300'"},
+        {"frames nan\n", "must be a whole number from 0 to 100000000"},
+        {"frames 2.5\n", "must be a whole number"},
         {"# comment\n\nkey space sideways\n", "s.txt:3: key space sideways: the action must be down, up or press"},
         {"quit now\n", "usage: quit"},
     };
@@ -24,7 +31,13 @@ TEST(ScriptParseTest, RejectsBadLinesBeforeAnythingRuns) {
         EXPECT_FALSE(ScriptRunner::parse(c.script, "s.txt", error)) << c.script;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
+    // A huge line is quoted back cut, in one line.
     std::string error;
+    EXPECT_FALSE(ScriptRunner::parse("key " + std::string(1 << 20, 'a') + " sideways\n", "s.txt", error));
+    EXPECT_LT(error.size(), 500u);
+    EXPECT_NE(error.find("s.txt:1: key aaaa"), std::string::npos) << error;
+    EXPECT_NE(error.find("...: the action must be down, up or press"), std::string::npos) << error;
+
     const auto lines = ScriptRunner::parse("wait 0.5 # half a second\nframes 3\nexpect-scene UIScene\n", "s.txt", error);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 3u);
@@ -71,6 +84,28 @@ TEST(HeadlessRunTest, UnknownCommandFailsBeforeTheGameStarts) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("unknown command 'teleport'"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("r.json"))) << "nothing ran";
+}
+
+// A script that is not a readable file is refused at once, naming it: a folder, a FIFO (which
+// would block the start for ever if it were opened for reading), a missing file.
+TEST(HeadlessRunTest, AScriptThatIsNotARegularFileIsRefusedNamingIt) {
+    test::TempDir dir;
+    const std::string fifo = dir.file("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {dir.path().string(), "it is a folder, not a regular file"},
+        {fifo, "it is a pipe (FIFO), not a regular file"},
+        {dir.file("missing.txt"), "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto result = test::runVardune({"--headless", "--script", c.path, "--data-dir", dir.file("data")});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "error: " + c.path + ": cannot read the script: " + c.why + "\n");
+    }
 }
 
 } // namespace

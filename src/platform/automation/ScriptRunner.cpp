@@ -2,13 +2,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/os/RegularFile.h"
 
-#include <charconv>
-#include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace vd {
 namespace {
@@ -20,15 +21,20 @@ std::string trim(const std::string& s) {
     return s.substr(begin, end - begin + 1);
 }
 
-std::optional<double> number(const std::string& text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0.0) return std::nullopt;
-    return value;
+// What `wait` and `frames` take: up to an hour of game time, or as many frames as --frames.
+constexpr NumberRange kWaitSeconds{0.0, 3600.0};
+constexpr NumberRange kWaitFrames{0.0, 1e8, true};
+
+std::function<std::string(const ScriptLine&)> needsNumber(NumberRange range) {
+    return [range](const ScriptLine& line) { return checkNumber(line.args[0], range); };
 }
 
-std::string needsNumber(const ScriptLine& line) {
-    return number(line.args[0]) ? "" : "'" + line.args[0] + "' is not a non-negative number";
+// A script is a text file of commands; anything larger is not one.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+// "FILE:LINE: TEXT: why", one line however long the script's line is.
+std::string lineMessage(const std::string& fileName, const ScriptLine& line, const std::string& why) {
+    return fileName + ":" + std::to_string(line.number) + ": " + quotedText(line.text) + ": " + quotedText(why, 4 * kQuotedTextLimit);
 }
 
 ScriptOutcome expectVisibility(const ScriptStep& step, bool shown) {
@@ -60,13 +66,13 @@ void ScriptRunner::registerBuiltIns() {
     static bool done = false;
     if (done) return;
     done = true;
-    registerCommand("wait", {1, 1, "wait <seconds>", needsNumber, [](const ScriptStep& step) {
-        const double seconds = *number(step.line.args[0]);
+    registerCommand("wait", {1, 1, "wait <seconds>", needsNumber(kWaitSeconds), [](const ScriptStep& step) {
+        const double seconds = *parseNumber(step.line.args[0], kWaitSeconds);
         // Scaled game time, as the game's own timers count it.
         return Time::time() - step.startTime + 1e-9 >= seconds ? ScriptOutcome::done() : ScriptOutcome::waiting();
     }});
-    registerCommand("frames", {1, 1, "frames <n>", needsNumber, [](const ScriptStep& step) {
-        const auto frames = static_cast<std::int64_t>(*number(step.line.args[0]));
+    registerCommand("frames", {1, 1, "frames <n>", needsNumber(kWaitFrames), [](const ScriptStep& step) {
+        const auto frames = static_cast<std::int64_t>(*parseNumber(step.line.args[0], kWaitFrames));
         return Time::frameCount() - step.startFrame >= frames ? ScriptOutcome::done() : ScriptOutcome::waiting();
     }});
     registerCommand("key", {2, 2, "key <name> down|up|press",
@@ -115,7 +121,7 @@ std::optional<std::vector<ScriptLine>> ScriptRunner::parse(const std::string& so
         words >> line.command;
         for (std::string word; words >> word;) line.args.push_back(word);
         const auto fail = [&](const std::string& why) {
-            error = fileName + ":" + std::to_string(number) + ": " + text + ": " + why;
+            error = lineMessage(fileName, line, why);
             return std::nullopt;
         };
         const auto it = commands().find(line.command);
@@ -131,14 +137,15 @@ std::optional<std::vector<ScriptLine>> ScriptRunner::parse(const std::string& so
 }
 
 std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read the script";
+    std::optional<std::string> source;
+    try {
+        source = readRegularFile(path, kMaxScriptBytes);
+        if (!source) throw std::runtime_error("no such file");
+    } catch (const std::exception& why) {
+        error = path + ": cannot read the script: " + why.what();
         return std::nullopt;
     }
-    std::stringstream source;
-    source << in.rdbuf();
-    auto lines = parse(source.str(), path, error);
+    auto lines = parse(*source, path, error);
     if (!lines) return std::nullopt;
     return ScriptRunner(std::move(*lines), path);
 }
@@ -160,7 +167,7 @@ void ScriptRunner::pollInput() {
         if (outcome.status == ScriptOutcome::Status::Waiting) return;
         if (outcome.status == ScriptOutcome::Status::Failed) {
             failed_ = true;
-            failure_ = fileName_ + ":" + std::to_string(line.number) + ": " + line.text + ": " + outcome.message;
+            failure_ = lineMessage(fileName_, line, outcome.message);
             Log::error("script failed: ", failure_);
             Engine::current().quit();
             return;

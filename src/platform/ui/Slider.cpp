@@ -1,9 +1,9 @@
 #include "platform/ui/Slider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vd {
@@ -63,11 +63,11 @@ void Slider::lateUpdate() {
 
 std::string Slider::activate(const std::optional<std::string>& argument) {
     if (!usable()) return "the slider is not interactable";
-    float v = 0.0f;
     if (!argument) return "a slider needs a value";
-    const auto [end, error] = std::from_chars(argument->data(), argument->data() + argument->size(), v);
-    if (error != std::errc() || end != argument->data() + argument->size()) return "'" + *argument + "' is not a number";
-    setValue(v);
+    const NumberRange range{std::min(minValue, maxValue), std::max(minValue, maxValue)};
+    const std::optional<double> v = parseNumber(*argument, range);
+    if (!v) return checkNumber(*argument, range);
+    setValue(static_cast<float>(*v));
     return {};
 }
 
