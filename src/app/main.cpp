@@ -20,11 +20,26 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
     auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers")->check(vd::wholeNumberIn(0, 4294967295.0));
 
+    std::string mode;
+    int level = 1, vehicle = 1;
+    double maxSeconds = 0.0;
+    auto* modeOption = app.add_option("--mode", mode, "Ride straight away in this mode")->check(CLI::IsMember({"free", "level", "campaign", "cartoon"}));
+    app.add_option("--level", level, "The level to ride (from 1)")->check(CLI::PositiveNumber)->needs(modeOption);
+    auto* vehicleOption = app.add_option("--vehicle", vehicle, "The bicycle to ride (1 to 5)")->check(CLI::Range(1, 5))->needs(modeOption);
+    auto* maxSecondsOption = app.add_option("--max-seconds", maxSeconds, "End the run after this many seconds of game time")
+                                 ->check(CLI::PositiveNumber);
+    app.add_flag("--autopilot", options.autopilot, "A bot rides the player's bicycle through the checkpoints")->needs(modeOption);
+
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
     if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
     if (*framesOption) options.frames = frames;
     options.seedGiven = static_cast<bool>(*seedOption);
+    if (*modeOption) {
+        options.ride = vd::RideStart{*vd::parseGameMode(mode), level, std::nullopt};
+        if (*vehicleOption) options.ride->vehicle = vehicle;
+    }
+    if (*maxSecondsOption) options.maxSeconds = maxSeconds;
 
     return vd::runGame(options);
 }

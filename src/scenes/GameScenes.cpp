@@ -2,7 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 #include "profile/ProfileStores.h"
+#include "profile/MConstants.h"
 #include "scenes/FreeRide.h"
+#include "scenes/RaceScene.h"
 #include "scenes/TitleScreen.h"
 
 namespace vd {
@@ -13,11 +15,17 @@ void buildMenuScene(Scene& scene) {
     buildTitleScreen();
 }
 
+// Free riding keeps the test ground until the endless track is in; every other mode races.
+void buildGameplayScene(Scene& scene) {
+    if (MConstants::CurrentGameMode == GAME_MODES::FREE) buildFreeRideScene(scene);
+    else buildRaceScene(scene);
+}
+
 } // namespace
 
 void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene(kMenuSceneName, buildMenuScene);
-    scenes.registerScene(kGameplaySceneName, buildFreeRideScene);
+    scenes.registerScene(kGameplaySceneName, buildGameplayScene);
 }
 
 } // namespace vd

@@ -13,6 +13,7 @@
 #include "platform/ui/UiCommands.h"
 #include "profile/MConstants.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RaceScene.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -67,9 +68,15 @@ int runGame(const GameOptions& options) {
     }
     registerGameScenes(engine.scenes());
     engine.scenes().loadSceneNow(kMenuSceneName);
+    setRaceAutopilot(options.autopilot, options.headless);
+    if (options.ride) {
+        applyRideStart(*options.ride);
+        engine.scenes().loadSceneNow(kGameplaySceneName);
+    }
 
     const auto wallStart = std::chrono::steady_clock::now();
-    while (!engine.quitRequested() && (!options.frames || engine.stats().frames < *options.frames))
+    const auto gameTimeLeft = [&] { return !options.maxSeconds || Time::time() < *options.maxSeconds; };
+    while (!engine.quitRequested() && (!options.frames || engine.stats().frames < *options.frames) && gameTimeLeft())
         engine.runFrame(presentation->frameSeconds());
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 

@@ -1,6 +1,8 @@
 #pragma once
 // One run of the game: sets up the services, registers the scenes, runs the loop until quit or
 // the frame limit, writes the report. The command line fills the options.
+#include "scenes/RideStart.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@ struct GameOptions {
     std::string dataDir;
     std::uint64_t seed = 0;
     bool seedGiven = false;
+    std::optional<RideStart> ride; // --mode/--level/--vehicle: straight into the gameplay scene
+    std::optional<double> maxSeconds; // end the run after this much game time
+    bool autopilot = false;           // the bot rides the player's bicycle
 };
 
 // Returns the process exit code: 0, or non-zero when a script failed or a file could not be written.

@@ -20,32 +20,43 @@ void daylight() {
     sun.addComponent<Light>();
 }
 
-camSwitcher& chaseCamera(GameObject& bicycle) {
+camSwitcher& chaseCameraRig() {
     GameObject& rig = createGameObject("CameraRig");
     GameObject& back = createGameObject("BackCamera", &rig.transform());
     back.setTag("MainCamera");
     Camera& camera = back.addComponent<Camera>();
     camera.farClipPlane = 600.0f;
     back.addComponent<LayerCullingScript>();
-    back.transform().setPosition(bicycle.transform().position() + glm::vec3(0, 1.5f, -4.0f));
     GameObject& aroundObject = createGameObject("AroundCamera", &rig.transform());
     Camera& around = aroundObject.addComponent<Camera>();
     around.setEnabled(false);
-    aroundObject.addComponent<OrbitCamera>().target = &bicycle; // the race's orbit view, kept ready
+    aroundObject.addComponent<OrbitCamera>(); // the race's orbit view, kept ready
     auto& chase = rig.addComponent<camSwitcher>();
     chase.backCamera = &camera;
     chase.aroundCamera = &around;
-    chase.cameraTarget = &bicycle;
     chase.dist = 3.6f;
     chase.height = 1.4f;
+    createGameObject("CameraController").addComponent<CameraController>();
+    return chase;
+}
 
+void mountChaseCamera(camSwitcher& chase, GameObject& bicycle) {
+    chase.cameraTarget = &bicycle;
+    if (chase.backCamera) chase.backCamera->transform().setPosition(bicycle.transform().position() + bicycle.transform().rotation() * glm::vec3(0, 1.5f, -4.0f));
+    if (chase.aroundCamera)
+        if (auto* orbit = chase.aroundCamera->gameObject().getComponent<OrbitCamera>()) orbit->target = &bicycle;
     // The front view: a camera on the bicycle looking back at the rider.
     GameObject& front = createGameObject("FrontCameraView", &bicycle.transform());
     front.transform().setLocalPosition({0.3f, 1.4f, 2.6f});
     front.transform().setLocalEulerAngles({12.0f, 188.0f, 0.0f});
     front.addComponent<Camera>().depth = 1.0f;
     front.setActive(false);
-    createGameObject("CameraController").addComponent<CameraController>().FrontCameraView = &front;
+    if (auto* controller = GameObject::findObjectOfType<CameraController>()) controller->FrontCameraView = &front;
+}
+
+camSwitcher& chaseCamera(GameObject& bicycle) {
+    camSwitcher& chase = chaseCameraRig();
+    mountChaseCamera(chase, bicycle);
     return chase;
 }
 

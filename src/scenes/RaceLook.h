@@ -10,5 +10,9 @@ class GameObject;
 
 void daylight();
 camSwitcher& chaseCamera(GameObject& bicycle);
+// The same rig in two steps, for a scene whose bicycle is spawned later: the rig, then the
+// bicycle it follows (with the front view put on it).
+camSwitcher& chaseCameraRig();
+void mountChaseCamera(camSwitcher& chase, GameObject& bicycle);
 
 } // namespace vd

@@ -23,6 +23,8 @@ public:
     float buttonGravity = 5.0f;     // per second a released touch button's value falls
     float tiltSensitivity = 2.5f;   // steering per g of sideways device acceleration
     std::string handbrakeKey = "space";
+    int behaviorPreset = 0;         // the kit's driving-behaviour preset
+    bool resetting = false;         // raised while a vehicle is being put back on the track
 };
 
 } // namespace vd

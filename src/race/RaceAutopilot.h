@@ -1,0 +1,35 @@
+#pragma once
+// A bot that rides the player's bicycle through the checkpoint chain by writing the player's
+// control hub: it steers at the checkpoint the guide arrow points to, eases off for sharp turns,
+// starts the race from the mission panel, and takes the reset when it falls, crashes or sticks.
+#include "bicycle/controlHub.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace vd {
+
+class RaceAutopilot : public Component {
+public:
+    // Settings.
+    float cruiseSpeed = 34.0f;     // km/h on a straight
+    float cornerSpeed = 14.0f;     // km/h when the target is far off the nose
+    float fullSteerAngle = 25.0f;  // degrees off the nose for full lock
+    float stuckSeconds = 4.0f;     // s below walking pace before a reset
+    float crashedSeconds = 1.0f;   // s lying down before a reset
+    bool quitWhenSettled = false;  // end the run once the results screen shows
+
+protected:
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    void drive(controlHub& hub);
+    void takeReset(controlHub& hub);
+
+    ObjectRef<controlHub> hub_;
+    float slowFor_ = 0.0f;    // s below walking pace
+    float downFor_ = 0.0f;    // s crashed or lying over
+    int restartFrames_ = 0;   // frames left holding the restart
+};
+
+} // namespace vd

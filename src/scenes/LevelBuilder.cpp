@@ -1,0 +1,261 @@
+#include "scenes/LevelBuilder.h"
+
+#include "ambience/SceneryArt.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/CarKitWaypoints.h"
+#include "race/CheckPoint.h"
+#include "race/CoinCollector.h"
+#include "race/FallTrigger.h"
+#include "race/FinishLineController.h"
+#include "race/FinishPointMechanism.h"
+#include "race/HealthKit.h"
+#include "race/Level.h"
+
+#include <memory>
+
+namespace vd {
+namespace {
+
+using SceneryArt::place;
+
+constexpr float kGateHeight = 4.0f;  // m: the trigger stands as tall as the gate
+constexpr float kGateDepth = 3.0f;   // m along the track
+constexpr float kCoinRadius = 0.8f;  // m of trigger round a coin
+constexpr float kCoinHeight = 1.0f;  // m above the track
+
+glm::quat yawRotation(float yaw) { return quatFromEuler({0.0f, yaw, 0.0f}); }
+
+GameObject& child(const std::string& name, Transform& parent, glm::vec3 position, float yaw = 0.0f) {
+    GameObject& g = createGameObject(name, &parent);
+    g.transform().setPositionAndRotation(position, yawRotation(yaw));
+    return g;
+}
+
+Color surfaceColour(const TrackPiece& piece) {
+    std::string surface = piece.surface;
+    if (surface.empty()) {
+        switch (piece.kind) {
+        case TrackPiece::Kind::Ground: surface = "dirt"; break;
+        case TrackPiece::Kind::Ramp:
+        case TrackPiece::Kind::Bridge: surface = "wood"; break;
+        case TrackPiece::Kind::Wall: surface = "stone"; break;
+        }
+    }
+    if (surface == "grass") return rgb(0x5F8F3E);
+    if (surface == "asphalt") return rgb(0x4A4D52);
+    if (surface == "wood") return rgb(0xB68040);
+    if (surface == "stone") return rgb(0xA8A39A);
+    return rgb(0xA5825A); // dirt
+}
+
+// A ramp's solid: the same wedge it is drawn as, rising towards local +z.
+std::shared_ptr<TriangleMesh> wedgeTriangles(glm::vec3 size) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    const float hx = size.x * 0.5f, hz = size.z * 0.5f;
+    const glm::vec3 bl{-hx, 0, -hz}, br{hx, 0, -hz}, fl{-hx, 0, hz}, fr{hx, 0, hz};
+    const glm::vec3 tl = fl + glm::vec3(0, size.y, 0), tr = fr + glm::vec3(0, size.y, 0);
+    mesh->vertices = {bl, br, fl, fr, tl, tr};
+    // Surface, tall end, both sides; indices into the six corners above.
+    mesh->indices = {0, 4, 5, 0, 5, 1, 2, 3, 5, 2, 5, 4, 0, 2, 4, 1, 5, 3};
+    return mesh;
+}
+
+void checkpoints(const LevelData& data, Transform& root) {
+    GameObject& group = child("CheckPoints", root, {0, 0, 0});
+    std::vector<CheckPoint*> chain;
+    for (std::size_t i = 0; i < data.checkpoints.size(); ++i) {
+        const LevelCheckpoint& c = data.checkpoints[i];
+        const bool finish = i + 1 == data.checkpoints.size();
+        GameObject& gate = place(finish ? "Finish" : "CheckPoint" + std::to_string(i + 1), SceneryArt::checkpointGate(c.width),
+                                 SceneryArt::paint(), c.at.position, c.at.yaw, 1.0f, &group.transform());
+        auto& trigger = gate.addComponent<BoxCollider>();
+        trigger.setIsTrigger(true);
+        trigger.setSize({c.width, kGateHeight, kGateDepth});
+        trigger.setCenter({0, kGateHeight * 0.5f, 0});
+        trigger.setEnabled(i == 0); // each gate opens when the one before it is passed
+        GameObject& marker = child("Target", gate.transform(), c.at.position, c.at.yaw);
+        auto& point = gate.addComponent<CheckPoint>();
+        point.isStartPoint = i == 0;
+        point.isFinishPoint = finish;
+        point.target = &marker;
+        chain.push_back(&point);
+    }
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) chain[i]->nextPoint = &chain[i + 1]->gameObject();
+}
+
+void pickups(const LevelData& data, Transform& root) {
+    for (const glm::vec3& at : data.coins) {
+        GameObject& coin = place("Coin", SceneryArt::coin(), SceneryArt::gold(), at + glm::vec3(0, kCoinHeight, 0), 0.0f, 1.0f, &root);
+        auto& trigger = coin.addComponent<SphereCollider>();
+        trigger.setIsTrigger(true);
+        trigger.setRadius(kCoinRadius);
+        coin.addComponent<CoinCollector>();
+    }
+    for (const LevelHealthKit& k : data.healthKits) {
+        GameObject& kit = child("HealthKit", root, k.position);
+        GameObject& inner = place("Inner", SceneryArt::healthKit(), SceneryArt::paint(), {0, 0, 0}, 0.0f, 1.0f, &kit.transform());
+        auto& trigger = kit.addComponent<CapsuleCollider>();
+        trigger.setIsTrigger(true);
+        trigger.setRadius(0.8f);
+        trigger.setHeight(2.0f);
+        trigger.setCenter({0, 1.0f, 0});
+        auto& health = kit.addComponent<HealthKit>();
+        health.healthToIncrease = k.heal;
+        health.Inner = &inner;
+        health.capCollider = &trigger;
+    }
+}
+
+BoxCollider& triggerBox(const std::string& name, const LevelBox& box, Transform& parent) {
+    GameObject& g = child(name, parent, box.position, box.yaw);
+    auto& trigger = g.addComponent<BoxCollider>();
+    trigger.setIsTrigger(true);
+    trigger.setSize(box.size);
+    return trigger;
+}
+
+MeshPtr propMesh(const std::string& kind, int variant) {
+    if (kind == "rock") return SceneryArt::rock(variant);
+    if (kind == "tree") return variant % 2 ? SceneryArt::roundTree(variant) : SceneryArt::pineTree(variant);
+    if (kind == "bush") return SceneryArt::bush(variant);
+    if (kind == "post") return SceneryArt::fencePost();
+    MeshBuilder b;
+    if (kind == "barrel") {
+        b.setColor(rgb(0xC0392B)).cylinder({0, 0, 0}, {0, 1.0f, 0}, 0.35f, 12);
+    } else if (kind == "cone") {
+        b.setColor(rgb(0xF39C12)).taperedCylinder({0, 0, 0}, {0, 0.75f, 0}, 0.25f, 0.03f, 10);
+        b.setColor(rgb(0xECF0F1)).box({0, 0.02f, 0}, {0.55f, 0.04f, 0.55f});
+    } else {
+        b.setColor(rgb(0x9C6B3A)).box({0, 0.5f, 0}, {1.0f, 1.0f, 1.0f});
+    }
+    return b.build(kind);
+}
+
+glm::vec3 propSize(const std::string& kind) {
+    if (kind == "barrel") return {0.7f, 1.0f, 0.7f};
+    if (kind == "cone") return {0.5f, 0.75f, 0.5f};
+    if (kind == "rock") return {1.0f, 0.8f, 1.0f};
+    if (kind == "tree") return {0.6f, 5.0f, 0.6f}; // the trunk
+    if (kind == "post") return {0.2f, 1.2f, 0.2f};
+    return {1.0f, 1.0f, 1.0f};
+}
+
+void props(const LevelData& data, Transform& root) {
+    int variant = 0;
+    for (const LevelProp& p : data.props) {
+        GameObject& prop = place(p.kind, propMesh(p.kind, variant++), SceneryArt::paint(), p.at.position, p.at.yaw, 1.0f, &root);
+        if (!p.solid || p.kind == "bush") continue;
+        auto& solid = prop.addComponent<BoxCollider>();
+        solid.setSize(propSize(p.kind));
+        solid.setCenter({0, propSize(p.kind).y * 0.5f, 0});
+    }
+}
+
+GameObject& camera(const std::string& name, const LevelCamera& c, Transform& parent) {
+    GameObject& g = child(name, parent, c.position);
+    g.transform().lookAt(c.lookAt);
+    g.addComponent<Camera>().depth = 2.0f; // over the chase camera while it is shown
+    g.setActive(false);
+    return g;
+}
+
+void aiRoutes(const LevelData& data, Transform& root, Level& level) {
+    for (std::size_t k = 0; k < data.aiRiders.size(); ++k) {
+        const LevelAiRider& rider = data.aiRiders[k];
+        level.AiLastposition.push_back(&child("AiStart" + std::to_string(k + 1), root, rider.start.position, rider.start.yaw));
+        const auto route = std::find_if(data.routes.begin(), data.routes.end(), [&](const LevelRoute& r) { return r.name == rider.route; });
+        GameObject& container = child("Route_" + route->name + "_" + std::to_string(k + 1), root, {0, 0, 0});
+        for (std::size_t w = 0; w < route->waypoints.size(); ++w) child("Waypoint" + std::to_string(w + 1), container.transform(), route->waypoints[w]);
+        level.AIWaypointcontainer.push_back(&container.addComponent<CarKitWaypointContainer>());
+        for (const LevelBrakeZone& zone : route->brakeZones)
+            triggerBox("BrakeZone", zone.volume, root).gameObject().addComponent<CarKitBrakeZone>().targetSpeed = zone.speed;
+    }
+}
+
+void laps(const LevelLaps& laps, Transform& root) {
+    triggerBox("LapChecker", laps.checker, root).gameObject().addComponent<FinishPointMechanism>().isfinishLineCorectChecker = true;
+    // The guard sits between the checker and the line: reached from the line's side, the rider
+    // came the wrong way round.
+    LevelBox guardBox = laps.line;
+    guardBox.position = 0.5f * (laps.checker.position + laps.line.position);
+    triggerBox("FinishLineGuard", guardBox, root).gameObject().addComponent<FinishLineController>();
+    GameObject& line = place("LapLine", SceneryArt::checkpointGate(laps.line.size.x), SceneryArt::paint(),
+                             laps.line.position - glm::vec3(0, laps.line.size.y * 0.5f, 0), laps.line.yaw, 1.0f, &root);
+    auto& trigger = line.addComponent<BoxCollider>();
+    trigger.setIsTrigger(true);
+    trigger.setSize(laps.line.size);
+    trigger.setCenter({0, laps.line.size.y * 0.5f, 0});
+    line.addComponent<FinishPointMechanism>();
+}
+
+} // namespace
+
+GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
+    MeshBuilder b;
+    b.setColor(surfaceColour(piece));
+    const glm::vec3 s = piece.size;
+    GameObject* g = nullptr;
+    switch (piece.kind) {
+    case TrackPiece::Kind::Ground:
+    case TrackPiece::Kind::Bridge: {
+        // The riding surface is the top face, at the piece's position.
+        b.box({0, -0.5f * s.y, 0}, s);
+        if (piece.kind == TrackPiece::Kind::Bridge) {
+            b.setColor(rgb(0x6E4B2A));
+            for (float side : {-0.5f, 0.5f}) b.box({side * (s.x - 0.1f), 0.45f, 0}, {0.1f, 0.1f, s.z});
+        }
+        g = &place(piece.kind == TrackPiece::Kind::Bridge ? "Bridge" : "Ground", b.build("track"), SceneryArt::paint(), piece.position,
+                   piece.yaw, 1.0f, &parent);
+        auto& solid = g->addComponent<BoxCollider>();
+        solid.setSize(s);
+        solid.setCenter({0, -0.5f * s.y, 0});
+        break;
+    }
+    case TrackPiece::Kind::Ramp: {
+        g = &place("Ramp", SceneryArt::ramp(s), SceneryArt::paint(), piece.position, piece.yaw, 1.0f, &parent);
+        g->addComponent<MeshCollider>().setSharedMesh(wedgeTriangles(s));
+        break;
+    }
+    case TrackPiece::Kind::Wall: {
+        b.box({0, 0.5f * s.y, 0}, s);
+        g = &place("Wall", b.build("wall"), SceneryArt::paint(), piece.position, piece.yaw, 1.0f, &parent);
+        auto& solid = g->addComponent<BoxCollider>();
+        solid.setSize(s);
+        solid.setCenter({0, 0.5f * s.y, 0});
+        break;
+    }
+    }
+    g->getComponent<MeshRenderer>()->castShadows = piece.kind != TrackPiece::Kind::Ground;
+    return *g;
+}
+
+Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName) {
+    GameObject& root = scene.createObject(rootName);
+    root.setActive(false);
+    Transform& t = root.transform();
+    GameObject& track = child("Track", t, {0, 0, 0});
+    for (const TrackPiece& piece : data.track) buildTrackPiece(piece, track.transform());
+    checkpoints(data, t);
+    pickups(data, t);
+    for (const LevelBox& zone : data.fallZones) triggerBox("FallZone", zone, t).gameObject().addComponent<FallTrigger>();
+    props(data, t);
+    if (data.laps) laps(*data.laps, t);
+
+    auto& level = root.addComponent<Level>();
+    level.LastKnownPosition = &child("StartPoint", t, data.start.position, data.start.yaw);
+    level.isTimedMission = data.mission != MissionKind::Untimed;
+    level.isSurvivalMission = data.mission == MissionKind::Survival;
+    level.time = data.time;
+    level.missionText = data.missionText;
+    if (data.storyCamera) level.storyCamera = &camera("StoryCamera", *data.storyCamera, t);
+    for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
+    aiRoutes(data, t, level);
+    return level;
+}
+
+} // namespace vd

@@ -1,0 +1,268 @@
+#include "scenes/LevelFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace vd {
+namespace {
+
+using nlohmann::json;
+
+// The first fault met, with the path of the field it is in.
+struct LevelError {
+    std::string field;
+    std::string why;
+};
+
+// Reads fields of one JSON object, naming each by its path for the messages.
+class Fields {
+public:
+    Fields(const json& object, std::string path) : object_(object), path_(std::move(path)) {
+        if (!object_.is_object()) fail("", "expected an object");
+    }
+
+    bool has(const char* key) const { return object_.contains(key); }
+    std::string path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+    [[noreturn]] void fail(const std::string& key, const std::string& why) const {
+        throw LevelError{key.empty() ? (path_.empty() ? "(top)" : path_) : path(key), why};
+    }
+
+    const json& required(const char* key) const {
+        if (!has(key)) fail(key, "missing");
+        return object_.at(key);
+    }
+
+    float number(const char* key, std::optional<float> fallback = std::nullopt) const {
+        if (!has(key)) {
+            if (!fallback) fail(key, "missing");
+            return *fallback;
+        }
+        return finite(object_.at(key), path(key));
+    }
+    float positive(const char* key, std::optional<float> fallback = std::nullopt) const {
+        const float v = number(key, fallback);
+        if (v <= 0.0f) fail(key, "must be greater than 0");
+        return v;
+    }
+    int count(const char* key, int fallback) const {
+        if (!has(key)) return fallback;
+        const json& v = object_.at(key);
+        if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > 99) fail(key, "expected a whole number from 1 to 99");
+        return v.get<int>();
+    }
+    bool flag(const char* key, bool fallback) const {
+        if (!has(key)) return fallback;
+        if (!object_.at(key).is_boolean()) fail(key, "expected true or false");
+        return object_.at(key).get<bool>();
+    }
+    std::string text(const char* key, std::optional<std::string> fallback = std::nullopt) const {
+        if (!has(key)) {
+            if (!fallback) fail(key, "missing");
+            return *fallback;
+        }
+        if (!object_.at(key).is_string()) fail(key, "expected a text");
+        return object_.at(key).get<std::string>();
+    }
+    glm::vec3 vector(const char* key, std::optional<glm::vec3> fallback = std::nullopt) const {
+        if (!has(key)) {
+            if (!fallback) fail(key, "missing");
+            return *fallback;
+        }
+        return vec3(object_.at(key), path(key));
+    }
+    glm::vec3 size(const char* key, std::optional<glm::vec3> fallback = std::nullopt) const {
+        const glm::vec3 v = vector(key, fallback);
+        if (v.x <= 0.0f || v.y <= 0.0f || v.z <= 0.0f) fail(key, "every side must be greater than 0");
+        return v;
+    }
+    // Each entry of an optional array, read by `read(entry, path)`.
+    template <typename T, typename Read> std::vector<T> list(const char* key, Read read, bool required = false) const {
+        std::vector<T> out;
+        if (!has(key)) {
+            if (required) fail(key, "missing");
+            return out;
+        }
+        const json& array = object_.at(key);
+        if (!array.is_array()) fail(key, "expected a list");
+        for (std::size_t i = 0; i < array.size(); ++i) out.push_back(read(array[i], path(key) + "[" + std::to_string(i) + "]"));
+        return out;
+    }
+
+    static float finite(const json& v, const std::string& where) {
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || std::abs(v.get<double>()) > 1e6)
+            throw LevelError{where, "expected a finite number"};
+        return v.get<float>();
+    }
+    static glm::vec3 vec3(const json& v, const std::string& where) {
+        if (!v.is_array() || v.size() != 3) throw LevelError{where, "expected 3 numbers [x, y, z]"};
+        return {finite(v[0], where + "[0]"), finite(v[1], where + "[1]"), finite(v[2], where + "[2]")};
+    }
+
+private:
+    const json& object_;
+    std::string path_;
+};
+
+LevelPlacement placement(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    return {f.vector("position"), f.number("yaw", 0.0f)};
+}
+
+LevelBox box(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    return {f.vector("position"), f.size("size"), f.number("yaw", 0.0f)};
+}
+
+TrackPiece trackPiece(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    static constexpr std::array<std::pair<const char*, TrackPiece::Kind>, 4> kinds{
+        {{"ground", TrackPiece::Kind::Ground}, {"ramp", TrackPiece::Kind::Ramp}, {"wall", TrackPiece::Kind::Wall}, {"bridge", TrackPiece::Kind::Bridge}}};
+    const std::string name = f.text("kind");
+    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
+    if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall or bridge, not \"" + name + "\"");
+    TrackPiece piece{it->second, f.vector("position"), f.size("size"), f.number("yaw", 0.0f), f.text("surface", std::string())};
+    if (!piece.surface.empty() && !isSurface(piece.surface)) f.fail("surface", "no surface called \"" + piece.surface + "\"");
+    return piece;
+}
+
+LevelCamera camera(const json& v, const std::string& path, bool named) {
+    const Fields f(v, path);
+    return {named ? f.text("name") : std::string(), f.vector("position"), f.vector("lookAt")};
+}
+
+LevelCheckpoint checkpoint(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    return {{f.vector("position"), f.number("yaw", 0.0f)}, f.positive("width", 8.0f)};
+}
+
+LevelProp prop(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    LevelProp p{f.text("kind"), {f.vector("position"), f.number("yaw", 0.0f)}, f.flag("solid", true)};
+    if (!isPropKind(p.kind)) f.fail("kind", "no prop of the kind \"" + p.kind + "\"");
+    return p;
+}
+
+LevelRoute route(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    LevelRoute r{f.text("name"), f.list<glm::vec3>("waypoints", Fields::vec3, true), {}};
+    if (r.waypoints.size() < 2) f.fail("waypoints", "a route needs at least 2 waypoints");
+    r.brakeZones = f.list<LevelBrakeZone>("brakeZones", [](const json& z, const std::string& p) {
+        const Fields zf(z, p);
+        return LevelBrakeZone{box(z, p), zf.positive("speed", 15.0f)};
+    });
+    return r;
+}
+
+MissionKind missionKind(const Fields& f) {
+    const std::string kind = f.text("kind", std::string("untimed"));
+    if (kind == "untimed") return MissionKind::Untimed;
+    if (kind == "timed") return MissionKind::Timed;
+    if (kind == "survival") return MissionKind::Survival;
+    f.fail("kind", "expected untimed, timed or survival, not \"" + kind + "\"");
+}
+
+template <typename T> bool named(const std::vector<T>& list, const std::string& name) {
+    return std::any_of(list.begin(), list.end(), [&](const T& e) { return e.name == name; });
+}
+
+template <typename T> void requireUniqueNames(const Fields& f, const char* key, const std::vector<T>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (list[i].name == list[j].name)
+                f.fail(std::string(key) + "[" + std::to_string(i) + "].name", "the name \"" + list[i].name + "\" is used twice");
+}
+
+LevelData read(const json& document, const std::string& file) {
+    const Fields f(document, "");
+    LevelData level;
+    level.file = file;
+    level.name = f.text("name");
+    const Fields mission(f.required("mission"), "mission");
+    level.mission = missionKind(mission);
+    level.time = mission.positive("time");
+    level.missionText = mission.text("text", std::string());
+    if (f.has("storyCamera")) level.storyCamera = camera(document["storyCamera"], "storyCamera", false);
+    level.start = placement(f.required("start"), "start");
+    level.track = f.list<TrackPiece>("track", trackPiece, true);
+    if (level.track.empty()) f.fail("track", "a level needs at least one piece of track");
+    level.checkpoints = f.list<LevelCheckpoint>("checkpoints", checkpoint, true);
+    if (level.checkpoints.empty()) f.fail("checkpoints", "a level needs at least the finish checkpoint");
+    level.coins = f.list<glm::vec3>("coins", Fields::vec3);
+    level.healthKits = f.list<LevelHealthKit>("healthKits", [](const json& v, const std::string& p) {
+        const Fields k(v, p);
+        return LevelHealthKit{k.vector("position"), k.positive("heal", 30.0f)};
+    });
+    level.fallZones = f.list<LevelBox>("fallZones", box);
+    level.cameras = f.list<LevelCamera>("cameras", [](const json& v, const std::string& p) { return camera(v, p, true); });
+    requireUniqueNames(f, "cameras", level.cameras);
+    level.rampCuts = f.list<LevelRampCut>("rampCuts", [](const json& v, const std::string& p) {
+        const Fields r(v, p);
+        return LevelRampCut{box(r.required("trigger"), r.path("trigger")), r.text("camera")};
+    });
+    for (std::size_t i = 0; i < level.rampCuts.size(); ++i)
+        if (!named(level.cameras, level.rampCuts[i].camera))
+            f.fail("rampCuts[" + std::to_string(i) + "].camera", "no camera named \"" + level.rampCuts[i].camera + "\" in cameras");
+    level.props = f.list<LevelProp>("props", prop);
+    level.routes = f.list<LevelRoute>("routes", route);
+    requireUniqueNames(f, "routes", level.routes);
+    level.aiRiders = f.list<LevelAiRider>("aiRiders", [](const json& v, const std::string& p) {
+        const Fields a(v, p);
+        return LevelAiRider{placement(a.required("start"), a.path("start")), a.text("route")};
+    });
+    if (level.aiRiders.size() > 2) f.fail("aiRiders", "at most 2 AI riders");
+    for (std::size_t i = 0; i < level.aiRiders.size(); ++i)
+        if (!named(level.routes, level.aiRiders[i].route))
+            f.fail("aiRiders[" + std::to_string(i) + "].route", "no route named \"" + level.aiRiders[i].route + "\" in routes");
+    if (f.has("laps")) {
+        const Fields laps(document["laps"], "laps");
+        level.laps = LevelLaps{laps.count("count", 2), box(laps.required("line"), laps.path("line")),
+                               box(laps.required("checker"), laps.path("checker"))};
+    }
+    return level;
+}
+
+} // namespace
+
+bool isPropKind(const std::string& kind) {
+    static constexpr std::array<const char*, 7> kinds{"crate", "barrel", "cone", "rock", "tree", "bush", "post"};
+    return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return kind == k; });
+}
+
+bool isSurface(const std::string& surface) {
+    static constexpr std::array<const char*, 5> surfaces{"grass", "dirt", "asphalt", "wood", "stone"};
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const char* k) { return surface == k; });
+}
+
+std::optional<LevelData> parseLevel(const std::string& text, const std::string& file, std::string& error) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = file + ": (top): not valid JSON";
+        return std::nullopt;
+    }
+    try {
+        return read(document, file);
+    } catch (const LevelError& e) {
+        error = file + ": " + e.field + ": " + e.why;
+        return std::nullopt;
+    }
+}
+
+std::optional<LevelData> loadLevelFile(const std::string& path, std::string& error) {
+    const std::string file = std::filesystem::path(path).filename().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = file + ": (top): cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseLevel(text.str(), file, error);
+}
+
+} // namespace vd

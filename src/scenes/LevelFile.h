@@ -1,0 +1,121 @@
+#pragma once
+// A level as its file describes it (assets/levels/*.json, the format in assets/levels/README.md):
+// the track the bicycles ride on, the rule-bearing triggers, the props, the mission and the AI
+// riders' start markers and routes. Reading checks every field and every reference; a file that
+// fails is refused whole with one "FILE: FIELD: why" message.
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vd {
+
+// Where something stands and which way it faces (degrees about the vertical, 0 = +z).
+struct LevelPlacement {
+    glm::vec3 position{0.0f};
+    float yaw = 0.0f;
+};
+
+// An upright box volume: centre, size (m) and yaw.
+struct LevelBox {
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+    float yaw = 0.0f;
+};
+
+struct TrackPiece {
+    enum class Kind { Ground, Ramp, Wall, Bridge };
+    Kind kind = Kind::Ground;
+    // Ground and bridge: the riding surface's centre; ramp and wall: the middle of the base.
+    glm::vec3 position{0.0f};
+    // Ground, bridge: width, thickness, length. Ramp: width, height at the lip, length.
+    // Wall: width, height, thickness.
+    glm::vec3 size{1.0f};
+    float yaw = 0.0f;
+    std::string surface; // grass, dirt, asphalt, wood or stone; empty: the kind's own
+};
+
+struct LevelCamera {
+    std::string name;
+    glm::vec3 position{0.0f};
+    glm::vec3 lookAt{0.0f};
+};
+
+struct LevelCheckpoint {
+    LevelPlacement at;   // the marker: where the guide arrow points and a reset returns to
+    float width = 8.0f;  // m between the gate's posts
+};
+
+struct LevelHealthKit {
+    glm::vec3 position{0.0f};
+    float heal = 30.0f;
+};
+
+struct LevelRampCut {
+    LevelBox trigger;
+    std::string camera; // name of an entry of `cameras`
+};
+
+struct LevelProp {
+    std::string kind; // crate, barrel, cone, rock, tree, bush, post
+    LevelPlacement at;
+    bool solid = true;
+};
+
+struct LevelBrakeZone {
+    LevelBox volume;
+    float speed = 15.0f; // km/h an AI rider slows to inside
+};
+
+struct LevelRoute {
+    std::string name;
+    std::vector<glm::vec3> waypoints;
+    std::vector<LevelBrakeZone> brakeZones;
+};
+
+struct LevelAiRider {
+    LevelPlacement start;
+    std::string route; // name of an entry of `routes`
+};
+
+struct LevelLaps {
+    int count = 2;
+    LevelBox line;    // the lap line
+    LevelBox checker; // the direction checker just before it
+};
+
+enum class MissionKind { Untimed, Timed, Survival };
+
+struct LevelData {
+    std::string file; // the file name, for messages
+    std::string name;
+    MissionKind mission = MissionKind::Untimed;
+    float time = 60.0f;  // s: a timed mission's limit and the star rating's reference
+    std::string missionText;
+    std::optional<LevelCamera> storyCamera;
+    LevelPlacement start;
+    std::vector<TrackPiece> track;
+    std::vector<LevelCheckpoint> checkpoints; // in riding order; the last is the finish
+    std::vector<glm::vec3> coins;
+    std::vector<LevelHealthKit> healthKits;
+    std::vector<LevelBox> fallZones;
+    std::vector<LevelCamera> cameras;
+    std::vector<LevelRampCut> rampCuts;
+    std::vector<LevelProp> props;
+    std::vector<LevelRoute> routes;
+    std::vector<LevelAiRider> aiRiders;
+    std::optional<LevelLaps> laps;
+};
+
+// Parses level JSON text; `file` names it in messages. Returns nothing and sets `error` to
+// "FILE: FIELD: why" when a field is missing, malformed or names nothing.
+std::optional<LevelData> parseLevel(const std::string& text, const std::string& file, std::string& error);
+// Reads and parses a level file.
+std::optional<LevelData> loadLevelFile(const std::string& path, std::string& error);
+
+// The prop kinds and track surfaces a level may name.
+bool isPropKind(const std::string& kind);
+bool isSurface(const std::string& surface);
+
+} // namespace vd

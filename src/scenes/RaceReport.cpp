@@ -1,0 +1,55 @@
+#include "scenes/RaceReport.h"
+
+#include "platform/core/Report.h"
+#include "profile/MConstants.h"
+#include "race/CheckPoint.h"
+#include "race/CoinCollector.h"
+#include "race/HudMenuManager.h"
+#include "race/LevelsManager.h"
+#include "race/Timer.h"
+#include "race/Velk_Demo.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace vd {
+namespace {
+
+// Passed checkpoints and taken coins are the ones that have hidden themselves.
+template <typename T> int hiddenIn(const GameObject& root) {
+    int n = 0;
+    for (const T* c : root.getComponentsInChildren<T>(true)) n += c->gameObject().activeSelf() ? 0 : 1;
+    return n;
+}
+
+double tenths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
+void reportRace(nlohmann::json& out) {
+    const LevelsManager* director = LevelsManager::instance.get();
+    if (!director || !HudMenuManager::instance) {
+        out = nullptr;
+        return;
+    }
+    const Level* level = MConstants::CurrentGameMode == GAME_MODES::FREE ? nullptr : director->playedLevel();
+    const GameObject* root = level ? &level->gameObject() : director->freeModeLevel.get();
+    out["outcome"] = !MConstants::isGameOver ? "running" : MConstants::isPlayerWin ? "won" : "lost";
+    out["clock"] = Timer::Instance ? tenths(Timer::Instance->time) : 0.0;
+    out["health"] = HudMenuManager::instance->currentHealth;
+    out["checkpoints_passed"] = root ? hiddenIn<CheckPoint>(*root) : 0;
+    out["coins"] = root ? hiddenIn<CoinCollector>(*root) : 0;
+    out["resets"] = Velk_Demo::instance ? Velk_Demo::instance->resetCount : 0;
+    // The finishing place: the lap count's in a lap race, else the order at the finish.
+    if (director->PlayerPosition > 0) out["place"] = director->PlayerPosition;
+    else if (MConstants::isGameOver && MConstants::isPlayerWin && MConstants::finnishcount > 0) out["place"] = MConstants::finnishcount;
+    else out["place"] = nullptr;
+    out["ai"] = nlohmann::json::array();
+    if (Velk_Demo::instance)
+        for (const auto& rider : Velk_Demo::instance->Aivechicles)
+            if (rider) out["ai"].push_back({{"name", rider->name()}});
+}
+
+} // namespace
+
+void addRaceReport() { Report::addSection("race", reportRace); }
+
+} // namespace vd

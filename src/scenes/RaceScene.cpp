@@ -1,0 +1,158 @@
+#include "scenes/RaceScene.h"
+
+#include "ambience/CustomSkidMarks.h"
+#include "ambience/SkidMarkDecal.h"
+#include "ambience/skidMarks.h"
+#include "bicycle/BicycleTelemetry.h"
+#include "bicycle/BicycleTemplates.h"
+#include "bicycle/PlayerHub.h"
+#include "bicycle/bike_sound.h"
+#include "bicycle/keyboardControls.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GeneratedClips.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkidmarkRenderer.h"
+#include "platform/services/SkidmarkStrips.h"
+#include "profile/MConstants.h"
+#include "race/CheckPointController.h"
+#include "race/HudMenuManager.h"
+#include "race/LevelsManager.h"
+#include "race/RaceAutopilot.h"
+#include "race/ReadyToGO.h"
+#include "race/Timer.h"
+#include "race/Velk_Demo.h"
+#include "scenes/LevelBuilder.h"
+#include "scenes/LevelCatalogue.h"
+#include "scenes/RaceHud.h"
+#include "scenes/RaceLook.h"
+#include "scenes/RaceReport.h"
+
+namespace vd {
+namespace {
+
+bool autopilotOn = false;
+bool autopilotQuits = false;
+
+// A bicycle as the race rides it: the template with its tyre marks, sounds and telemetry.
+Template raceBicycle(const BicycleSpec& setup, bool isAi) {
+    Template bicycle = bicycleTemplate(setup, isAi);
+    return {bicycle.name, [bicycle, isAi](GameObject& bike) {
+                bicycle.build(bike);
+                bike.addComponent<skidMarks>().skidMarkDecal = skidMarkDecalTemplate();
+                for (const char* wheel : {BicycleParts::FrontWheel, BicycleParts::RearWheel})
+                    bike.transform().find(wheel)->gameObject().addComponent<CustomSkidMarks>();
+                if (isAi) return;
+                bike.addComponent<bike_sound>();
+                bike.addComponent<BicycleTelemetry>();
+                if (Transform* pedals = bike.transform().find(BicycleParts::PedalsSound)) {
+                    auto& sound = pedals->gameObject().addComponent<AudioSource>();
+                    sound.clip = GeneratedClips::pedalling();
+                    sound.loop = true;
+                    sound.playOnAwake = true;
+                    sound.volume = 0.5f;
+                }
+            }};
+}
+
+std::vector<MaterialPtr> skies() {
+    return {RenderSettings::makeSky(rgb(0x3B7BD8), rgb(0xCFE7F5), rgb(0x7A8C5A)),  // clear noon
+            RenderSettings::makeSky(rgb(0x2C3E70), rgb(0xF3B27A), rgb(0x6B5A4A)),  // evening
+            RenderSettings::makeSky(rgb(0x6A7F95), rgb(0xC9D3DC), rgb(0x6E7466)),  // overcast
+            RenderSettings::makeSky(rgb(0x1E5FA8), rgb(0xA9D8F0), rgb(0x5E7A4E))}; // high summer
+}
+
+void sunAndFog() {
+    RenderSettings::reset();
+    RenderSettings::fogColor = rgb(0xCFE2EE);
+    RenderSettings::fogStartDistance = 90.0f;
+    RenderSettings::fogEndDistance = 450.0f;
+    GameObject& sun = createGameObject("Sun");
+    sun.transform().setEulerAngles({48.0f, -35.0f, 0.0f});
+    sun.addComponent<Light>();
+}
+
+GameObject& coinEffect() {
+    GameObject& effect = createGameObject("CoinAnim");
+    ParticlePresets::sparkle(effect.addComponent<ParticleSystem>());
+    auto& chime = effect.addComponent<AudioSource>();
+    chime.clip = GeneratedClips::coin();
+    chime.playOnAwake = true;
+    effect.setActive(false);
+    return effect;
+}
+
+CheckPointController& checkpointController() {
+    GameObject& g = createGameObject("CheckPointController");
+    auto& pick = g.addComponent<AudioSource>();
+    pick.clip = GeneratedClips::checkpoint();
+    auto& controller = g.addComponent<CheckPointController>();
+    controller.pickAudioSource = &pick;
+    return controller;
+}
+
+void levelDirector(Scene& scene) {
+    const LevelCatalogue& levels = LevelCatalogue::shipped();
+    GameObject& g = scene.createObject("LevelsManager");
+    g.setActive(false); // wakes once its lists are filled
+    auto& director = g.addComponent<LevelsManager>();
+    for (std::size_t i = 0; i < levels.story.size(); ++i)
+        director.Levels.push_back(&buildLevel(scene, levels.story[i], "Level_" + std::to_string(i + 1)));
+    for (std::size_t i = 0; i < levels.race.size(); ++i)
+        director.RacingLevels.push_back(&buildLevel(scene, levels.race[i], "RacingLevel_" + std::to_string(i + 1)));
+    director.skyMats = skies();
+    director.Skyboxlength = static_cast<int>(director.skyMats.size());
+    director.greenCheckPointMaterial = makeMaterial("green checkpoint", rgb(0x4CD964));
+    director.coinAnim = &coinEffect();
+    g.setActive(true);
+}
+
+const LevelData* playedLevelData() {
+    const LevelCatalogue& levels = LevelCatalogue::shipped();
+    const auto& list = MConstants::CurrentGameMode == GAME_MODES::CARTOON ? levels.race : levels.story;
+    if (list.empty() || MConstants::CurrentGameMode == GAME_MODES::FREE) return nullptr;
+    const int n = std::clamp(MConstants::CurrentLevelNumber, 1, static_cast<int>(list.size()));
+    return &list[static_cast<std::size_t>(n - 1)];
+}
+
+} // namespace
+
+void setRaceAutopilot(bool on, bool quitWhenSettled) {
+    autopilotOn = on;
+    autopilotQuits = quitWhenSettled;
+}
+
+void buildRaceScene(Scene& scene) {
+    sunAndFog();
+    GameObject& scenario = scene.createObject(kPlayerHubObjectName);
+    scenario.addComponent<controlHub>();
+    scenario.addComponent<keyboardControls>();
+    GameObject& marks = scene.createObject("Skidmarks");
+    marks.addComponent<SkidmarkStrips>().markWidth = 0.06f; // m, a BMX tyre
+    marks.addComponent<SkidmarkRenderer>();
+
+    checkpointController();
+    GameObject& race = scene.createObject("Race");
+    auto& hud = race.addComponent<HudMenuManager>();
+    auto& timer = race.addComponent<Timer>();
+    camSwitcher& chase = chaseCameraRig();
+    auto& spawner = race.addComponent<Velk_Demo>();
+    for (const BicycleSpec& setup : playerBicycles()) spawner.selectableVehicles.push_back(raceBicycle(setup, false));
+    for (const BicycleSpec& setup : aiBicycles()) spawner.AiVehicle.push_back(raceBicycle(setup, true));
+    spawner.camSwitch = &chase;
+    spawner.PlayerFollower = [c = ObjectRef<camSwitcher>(&chase)](GameObject& vehicle) {
+        if (c) mountChaseCamera(*c, vehicle);
+    };
+    auto& ready = race.addComponent<ReadyToGO>();
+    buildRaceHud({hud, timer, ready, spawner, chase}, playedLevelData());
+    if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
+
+    levelDirector(scene);
+    addRaceReport();
+}
+
+} // namespace vd

@@ -1,0 +1,15 @@
+#pragma once
+// The gameplay scene "Vardune2": every shipped level as an inactive group, the level director
+// that activates the chosen one, the clock, checkpoint controller, spawner, start sequence, the
+// HUD and the cameras. The menus choose mode and level through MConstants.
+namespace vd {
+
+class Scene;
+
+void buildRaceScene(Scene& scene);
+
+// Whether the player's bicycle is ridden by the autopilot in the scenes built from now on, and
+// whether a settled race then ends the run.
+void setRaceAutopilot(bool on, bool quitWhenSettled);
+
+} // namespace vd
