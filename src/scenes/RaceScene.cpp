@@ -95,8 +95,7 @@ CheckPointController& checkpointController() {
     return controller;
 }
 
-void levelDirector(Scene& scene) {
-    const LevelCatalogue& levels = LevelCatalogue::shipped();
+void levelDirector(Scene& scene, const LevelCatalogue& levels) {
     GameObject& g = scene.createObject("LevelsManager");
     g.setActive(false); // wakes once its lists are filled
     auto& director = g.addComponent<LevelsManager>();
@@ -111,8 +110,7 @@ void levelDirector(Scene& scene) {
     g.setActive(true);
 }
 
-const LevelData* playedLevelData() {
-    const LevelCatalogue& levels = LevelCatalogue::shipped();
+const LevelData* playedLevelData(const LevelCatalogue& levels) {
     const auto& list = MConstants::CurrentGameMode == GAME_MODES::CARTOON ? levels.race : levels.story;
     if (list.empty() || MConstants::CurrentGameMode == GAME_MODES::FREE) return nullptr;
     const int n = std::clamp(MConstants::CurrentLevelNumber, 1, static_cast<int>(list.size()));
@@ -126,7 +124,9 @@ void setRaceAutopilot(bool on, bool quitWhenSettled) {
     autopilotQuits = quitWhenSettled;
 }
 
-void buildRaceScene(Scene& scene) {
+void buildRaceScene(Scene& scene) { buildRaceScene(scene, LevelCatalogue::shipped()); }
+
+void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     sunAndFog();
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     scenario.addComponent<controlHub>();
@@ -148,10 +148,10 @@ void buildRaceScene(Scene& scene) {
         if (c) mountChaseCamera(*c, vehicle);
     };
     auto& ready = race.addComponent<ReadyToGO>();
-    buildRaceHud({hud, timer, ready, spawner, chase}, playedLevelData());
+    buildRaceHud({hud, timer, ready, spawner, chase}, playedLevelData(levels));
     if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
 
-    levelDirector(scene);
+    levelDirector(scene, levels);
     addRaceReport();
 }
 

@@ -5,8 +5,11 @@
 namespace vd {
 
 class Scene;
+struct LevelCatalogue;
 
+// Builds the scene with the shipped levels, or with the levels given (tests).
 void buildRaceScene(Scene& scene);
+void buildRaceScene(Scene& scene, const LevelCatalogue& levels);
 
 // Whether the player's bicycle is ridden by the autopilot in the scenes built from now on, and
 // whether a settled race then ends the run.

@@ -1,0 +1,67 @@
+// Every shipped level ridden end to end by the autopilot, headless, as `vardune --mode ...
+// --autopilot` runs it: story levels are won inside their time limit.
+#include "scenes/LevelCatalogue.h"
+#include "support/RunBinary.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace vd {
+namespace {
+
+nlohmann::json autopilotRun(const char* mode, std::size_t level, float maxSeconds) {
+    test::TempDir dir;
+    const auto result = test::runVardune({"--headless", "--mode", mode, "--level", std::to_string(level), "--autopilot", "--max-seconds",
+                                          std::to_string(maxSeconds), "--data-dir", dir.file("data"), "--report", dir.file("r.json"),
+                                          "--seed", "7"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return nlohmann::json::parse(test::readFile(dir.file("r.json")));
+}
+
+TEST(RaceAutopilotTest, TheAutopilotWinsEveryStoryLevelInsideItsTime) {
+    const auto& story = LevelCatalogue::shipped().story;
+    ASSERT_FALSE(story.empty());
+    for (std::size_t n = 1; n <= story.size(); ++n) {
+        const LevelData& level = story[n - 1];
+        SCOPED_TRACE(level.file);
+        const nlohmann::json report = autopilotRun("level", n, level.time + 10.0f);
+        const nlohmann::json& race = report["race"];
+        EXPECT_EQ(race["outcome"], "won") << race;
+        EXPECT_LE(race["clock"].get<double>(), level.time) << race;
+        EXPECT_EQ(race["checkpoints_passed"], level.checkpoints.size()) << race;
+        EXPECT_EQ(report["mconstants"]["CurrentLevelNumber"], n);
+        EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "LEVEL");
+    }
+}
+
+TEST(RaceAutopilotTest, MaxSecondsEndsARunningRaceAndTheReportSaysSo) {
+    const nlohmann::json report = autopilotRun("level", 1, 5.0f);
+    EXPECT_EQ(report["race"]["outcome"], "running");
+    EXPECT_NEAR(report["race"]["clock"].get<double>(), 5.0, 0.1);
+    EXPECT_EQ(report["race"]["resets"], 0);
+    EXPECT_TRUE(report["race"]["place"].is_null());
+}
+
+TEST(RaceAutopilotTest, TheRideOptionsAreChecked) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--mode", "race"}, "--mode"},
+        {{"--mode", "level", "--level", "0"}, "--level"},
+        {{"--mode", "level", "--vehicle", "6"}, "--vehicle"},
+        {{"--level", "2"}, "--level"},
+        {{"--mode", "level", "--max-seconds", "-1"}, "--max-seconds"},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        args.insert(args.begin(), "--headless");
+        const auto result = test::runVardune(args);
+        EXPECT_NE(result.exitCode, 0) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+} // namespace
+} // namespace vd

@@ -1,0 +1,81 @@
+// Level files: the shipped ones all read, and a faulty one is refused with the file, the field
+// and the reason.
+#include "scenes/LevelCatalogue.h"
+#include "scenes/LevelFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace vd {
+namespace {
+
+// A small level that reads; each case below breaks one thing of it.
+const std::string kGood = R"({
+  "name": "Good",
+  "mission": {"kind": "timed", "time": 30},
+  "start": {"position": [0, 0, 0]},
+  "track": [{"kind": "ground", "position": [0, 0, 0], "size": [10, 1, 10]}],
+  "checkpoints": [{"position": [0, 0, 5]}],
+  "cameras": [{"name": "side", "position": [5, 2, 0], "lookAt": [0, 0, 0]}],
+  "rampCuts": [{"trigger": {"position": [0, 1, 2], "size": [4, 2, 1]}, "camera": "side"}],
+  "routes": [{"name": "line", "waypoints": [[0, 0, 0], [0, 0, 9]]}],
+  "aiRiders": [{"start": {"position": [2, 0, 0]}, "route": "line"}]
+})";
+
+std::string with(const std::string& from, const std::string& to) {
+    std::string text = kGood;
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
+    std::string error;
+    ASSERT_TRUE(parseLevel(kGood, "good.json", error)) << error;
+
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {with(R"("camera": "side")", R"("camera": "top")"), "l.json: rampCuts[0].camera: no camera named \"top\" in cameras"},
+        {with(R"("route": "line")", R"("route": "lane")"), "l.json: aiRiders[0].route: no route named \"lane\" in routes"},
+        {with(R"("name": "Good",)", ""), "l.json: name: missing"},
+        {with(R"("time": 30)", R"("time": 0)"), "l.json: mission.time: must be greater than 0"},
+        {with(R"("kind": "timed")", R"("kind": "race")"), "l.json: mission.kind: expected untimed, timed or survival, not \"race\""},
+        {with(R"("position": [0, 0, 5])", R"("position": [0, 5])"), "l.json: checkpoints[0].position: expected 3 numbers [x, y, z]"},
+        {with(R"("position": [0, 0, 5])", R"("position": [0, "up", 5])"), "l.json: checkpoints[0].position[1]: expected a finite number"},
+        {with(R"([{"position": [0, 0, 5]}])", "[]"), "l.json: checkpoints: a level needs at least the finish checkpoint"},
+        {with(R"("kind": "ground")", R"("kind": "lava")"), "l.json: track[0].kind: expected ground, ramp, wall or bridge, not \"lava\""},
+        {with(R"("size": [10, 1, 10])", R"("size": [10, -1, 10])"), "l.json: track[0].size: every side must be greater than 0"},
+        {with(R"([[0, 0, 0], [0, 0, 9]])", R"([[0, 0, 0]])"), "l.json: routes[0].waypoints: a route needs at least 2 waypoints"},
+        {with(R"("start": {"position": [0, 0, 0]},)", R"("start": 3,)"), "l.json: start: expected an object"},
+        {"{\"name\": ", "l.json: (top): not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        error.clear();
+        EXPECT_FALSE(parseLevel(c.text, "l.json", error));
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(LevelFileTest, ARefusedFileIsLeftOutAndTheRestOfTheFolderReads) {
+    test::TempDir dir;
+    dir.write("story-01.json", kGood);
+    dir.write("story-02.json", with(R"("camera": "side")", R"("camera": "top")"));
+    dir.write("race-01.json", kGood);
+    dir.write("notes.txt", "not a level");
+    const LevelCatalogue catalogue = LevelCatalogue::load(dir.path().string());
+    EXPECT_EQ(catalogue.story.size(), 1u);
+    EXPECT_EQ(catalogue.race.size(), 1u);
+    ASSERT_EQ(catalogue.errors.size(), 1u);
+    EXPECT_EQ(catalogue.errors[0], "story-02.json: rampCuts[0].camera: no camera named \"top\" in cameras");
+}
+
+TEST(LevelFileTest, EveryShippedLevelReads) {
+    const LevelCatalogue& shipped = LevelCatalogue::shipped();
+    EXPECT_TRUE(shipped.errors.empty()) << shipped.errors.front();
+    EXPECT_GE(shipped.story.size(), 1u);
+}
+
+} // namespace
+} // namespace vd

@@ -1,0 +1,210 @@
+// The race scene as a rider meets it: start marker, checkpoint chain, reset, coins, health, fall
+// zones, the finish and the clock, on small levels in the real scene with the real physics.
+#include "RaceSceneFixture.h"
+
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Text.h"
+#include "profile/ProfileCodec.h"
+#include "race/CheckPoint.h"
+#include "race/HealthKit.h"
+#include "race/ReadyToGO.h"
+
+#include <gtest/gtest.h>
+
+namespace vd {
+namespace {
+
+using test::RaceSceneTest;
+
+GameObject& target() { return *CheckPointController::instance->targetCheckPoint; }
+GameObject& resetPoint() { return *CheckPointController::instance->resetPoint; }
+glm::vec3 gate(float z) { return {0.0f, 0.0f, z}; }
+
+TEST_F(RaceSceneTest, TheBicycleStartsOverTheHiddenStartMarkerWhichIsTheFirstResetPoint) {
+    race();
+    GameObject* marker = GameObject::find("Level_1/StartPoint");
+    EXPECT_EQ(marker, nullptr) << "the marker is hidden in a story level";
+    EXPECT_EQ(resetPoint().name(), "StartPoint");
+    EXPECT_EQ(target().transform().parent()->gameObject().name(), "CheckPoint1");
+    EXPECT_NEAR(Velk_Demo::instance->lastKnownPos.z, 0.0f, 1e-4f);
+    EXPECT_TRUE(MConstants::isGameStarted);
+
+    // A reset before any checkpoint goes back to the start, a metre up.
+    teleport({3, 0, 30});
+    Velk_Demo::instance->ResetCar();
+    EXPECT_NEAR(glm::distance(at(), glm::vec3(0, 1, 0)), 0.0f, 1e-3f);
+}
+
+TEST_F(RaceSceneTest, CheckpointsCountOnlyInOrderAndMoveTheResetPointAndTheTarget) {
+    race();
+    teleport(gate(40)); // the second gate's trigger is still off
+    EXPECT_EQ(target().transform().parent()->gameObject().name(), "CheckPoint1");
+    EXPECT_EQ(resetPoint().name(), "StartPoint");
+
+    teleport(gate(20));
+    EXPECT_FALSE(GameObject::find("Level_1/CheckPoints/CheckPoint1")) << "a passed gate hides itself";
+    teleport(gate(40));
+    EXPECT_EQ(resetPoint().transform().parent()->gameObject().name(), "CheckPoint2");
+    EXPECT_EQ(target().transform().parent()->gameObject().name(), "Finish");
+    EXPECT_FALSE(MConstants::isGameOver);
+
+    teleport({5, 0, 52});
+    Velk_Demo::instance->ResetCar();
+    EXPECT_NEAR(glm::distance(at(), gate(40) + glm::vec3(0, 1, 0)), 0.0f, 1e-3f) << "back on the gate just passed";
+}
+
+TEST_F(RaceSceneTest, TheFinishWinsFreezesTheBicycleAndShowsTheResultsFourSecondsLater) {
+    race();
+    for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
+    EXPECT_TRUE(MConstants::isPlayerWin);
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_EQ(MConstants::finnishcount, 1);
+    GameObject& results = *HudMenuManager::instance->gameOverMenu;
+    const float clock = Timer::Instance->time;
+    steps(80); // 1.6 s
+    EXPECT_TRUE(bicycle().getComponent<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(results.activeSelf());
+    EXPECT_EQ(Timer::Instance->time, clock) << "the clock stops at the finish";
+    steps(125);
+    EXPECT_TRUE(results.activeSelf());
+}
+
+TEST_F(RaceSceneTest, ACoinPaysFiveGoldAndIsSavedAtOnce) {
+    race();
+    const int gold = profile().PlayerGold;
+    teleport({0, -0.6f, 10}, 4); // the coin floats a metre up: ride through it
+    EXPECT_EQ(profile().PlayerGold, gold + 5) << "once, though both of the bicycle's colliders entered";
+    EXPECT_EQ(decodeProfile(test::readFile(dir.file("GameState.Gd"))).PlayerGold, gold + 5);
+    EXPECT_TRUE(LevelsManager::instance->coinAnim->activeSelf());
+    steps(55);
+    EXPECT_FALSE(LevelsManager::instance->coinAnim->activeSelf()) << "the pick-up effect lasts a second";
+}
+
+TEST_F(RaceSceneTest, HealthKitsHealUpToTheCapAndComeBackAfterEightSeconds) {
+    race();
+    HudMenuManager& hud = *HudMenuManager::instance;
+    hud.currentHealth = 90.0f;
+    teleport({-10, 0, 15});
+    EXPECT_EQ(hud.currentHealth, 100.0f) << "90 + 30 is capped";
+    EXPECT_EQ(hud.PlayerHealth->fillAmount(), 1.0f);
+    GameObject& inner = *GameObject::findObjectOfType<HealthKit>()->Inner;
+    EXPECT_FALSE(inner.activeSelf());
+    hud.currentHealth = 50.0f;
+    steps(100); // still in the volume, the kit used
+    EXPECT_EQ(hud.currentHealth, 50.0f);
+    teleport({-30, 0, 15});
+    steps(320);
+    EXPECT_TRUE(inner.activeSelf());
+    teleport({-10, 0, 15});
+    EXPECT_EQ(hud.currentHealth, 80.0f);
+}
+
+TEST_F(RaceSceneTest, FiveDamageEventsFromFullHealthLoseTheRace) {
+    race();
+    HudMenuManager& hud = *HudMenuManager::instance;
+    for (int hit = 1; hit <= 4; ++hit) hud.doDamage();
+    EXPECT_FALSE(MConstants::isGameOver);
+    EXPECT_FLOAT_EQ(hud.PlayerHealth->fillAmount(), 0.2f);
+    hud.doDamage();
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    EXPECT_TRUE(hud.gameOverMenu->activeSelf()) << "no rewarded video: straight to the results";
+}
+
+TEST_F(RaceSceneTest, AFallOffersTheResetAndTheResetPutsTheBicycleBack) {
+    race();
+    teleport({40, 0.5f, 40});
+    Velk_Demo& spawner = *Velk_Demo::instance;
+    EXPECT_TRUE(spawner.resetBtn->activeSelf());
+    EXPECT_EQ(spawner.countAd, 1) << "one fall, though the bicycle has two colliders";
+    EXPECT_EQ(spawner.reviveText->text, "Tap Here to Revive");
+    spawner.ResetCar();
+    EXPECT_NEAR(glm::distance(at(), glm::vec3(0, 1, 0)), 0.0f, 1e-3f);
+    EXPECT_TRUE(spawner.reviveText->text.empty());
+    EXPECT_TRUE(spawner.resetBtn->activeSelf()) << "the reset button stays for the rest of the race";
+}
+
+TEST_F(RaceSceneTest, TimedMissionsCountDownAndEndAtZero) {
+    const struct {
+        const char* mission;
+        bool won, timeOver;
+    } cases[] = {{"timed", false, true}, {"survival", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mission);
+        levels.story = {test::testLevel(c.mission)};
+        race();
+        steps(50 * 10); // 10 s
+        EXPECT_EQ(Timer::Instance->timerLabel->text, "00 : 39"); // 40 s left, less the start's frame
+        steps(50 * 41);
+        EXPECT_TRUE(MConstants::isGameOver);
+        EXPECT_EQ(MConstants::isPlayerWin, c.won);
+        EXPECT_EQ(MConstants::isTimeOver, c.timeOver);
+        EXPECT_EQ(Timer::Instance->timerLabel->text, "00 : 00");
+    }
+}
+
+TEST_F(RaceSceneTest, TheRaceModeIgnoresTheTimedFlagAndTheStoryCamera) {
+    levels.story = {test::testLevel("timed", R"("storyCamera": {"position": [5, 5, -5], "lookAt": [0, 0, 0]})")};
+    levels.race = {test::testLevel()};
+    race(1, GAME_MODES::CARTOON);
+    EXPECT_TRUE(MConstants::isGameStarted) << "no mission panel in the race mode";
+    EXPECT_TRUE(GameObject::find("RacingLevel_1/StartPoint")) << "the race mode keeps its start marker shown";
+    steps(50 * 60);
+    EXPECT_FALSE(MConstants::isGameOver) << "the clock counts up and never ends a race";
+    EXPECT_EQ(Timer::Instance->timerLabel->text, "01 : 00");
+}
+
+TEST_F(RaceSceneTest, AStoryCameraHoldsTheStoryLevelOnTheMissionPanelUntilStart) {
+    levels.story = {test::testLevel("timed", R"("storyCamera": {"position": [5, 5, -5], "lookAt": [0, 0, 0]})")};
+    race();
+    ReadyToGO& ready = *GameObject::findObjectOfType<ReadyToGO>();
+    EXPECT_FALSE(MConstants::isGameStarted);
+    EXPECT_TRUE(ready.MissionInfo->activeSelf());
+    EXPECT_TRUE(GameObject::find("Level_1/StoryCamera"));
+    steps(100);
+    EXPECT_EQ(Timer::Instance->timerLabel->text, "00 : 49") << "the clock waits, showing the level time";
+    ready.StartGame();
+    EXPECT_TRUE(MConstants::isGameStarted);
+    EXPECT_FALSE(ready.MissionInfo->activeSelf());
+    EXPECT_FALSE(GameObject::find("Level_1/StoryCamera"));
+}
+
+// Level 1 and 2 always take skies 0 and 1; with one admissible sky every later level takes it.
+TEST_F(RaceSceneTest, SkiesByLevelAndAnOutOfRangeLevelPlaysTheLastOne) {
+    levels.story = {test::testLevel(), test::testLevel(), test::testLevel()};
+    race(1);
+    EXPECT_EQ(RenderSettings::skybox, LevelsManager::instance->skyMats[0]);
+    race(2);
+    EXPECT_EQ(RenderSettings::skybox, LevelsManager::instance->skyMats[1]);
+
+    Log::Capture log;
+    race(30);
+    EXPECT_TRUE(log.contains("level 30 is not in Levels (1 to 3): playing level 3")) << "and no crash";
+    EXPECT_TRUE(GameObject::find("Level_3"));
+    EXPECT_TRUE(Velk_Demo::instance->newVehicle);
+
+    LevelsManager& director = *LevelsManager::instance;
+    const auto& skies = director.skyMats;
+    director.Levelskybox = static_cast<int>(skies.size()) - 1;
+    director.EndlessSkybox();
+    EXPECT_EQ(director.Levelskybox, 0) << "after the last sky the endless track wraps to the first";
+    EXPECT_EQ(RenderSettings::skybox, skies[0]);
+}
+
+TEST(TimerTest, TheClockShowsMinutesAndSecondsAndRatesTheTimeLeft) {
+    const struct {
+        float seconds;
+        const char* shown;
+    } clocks[] = {{75.9f, "01 : 15"}, {600.0f, "10 : 00"}, {0.0f, "00 : 00"}, {59.99f, "00 : 59"}, {6000.0f, "100 : 00"}};
+    for (const auto& c : clocks) EXPECT_EQ(Timer::format(c.seconds), c.shown) << c.seconds;
+
+    const struct {
+        float limit, used;
+        int stars;
+    } runs[] = {{100, 60, 3}, {100, 70, 3}, {100, 80, 2}, {100, 85, 2}, {100, 90, 1}, {100, 130, 1}, {0, 10, 1}};
+    for (const auto& r : runs) EXPECT_EQ(Timer::stars(r.limit, r.used), r.stars) << r.used << " of " << r.limit;
+}
+
+} // namespace
+} // namespace vd
