@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the last frame (with --frames) to this file");
     app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
     auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers")->check(vd::wholeNumberIn(0, 4294967295.0));
+    app.add_option("--ads", options.ads, "Advertisements: always load, never load, test mode (none), or random by the fill rate")
+        ->check(CLI::IsMember({"always", "never", "test", "random"}));
+    app.add_option("--ads-outcome", options.adsOutcome, "How a headless advertisement ends")
+        ->check(CLI::IsMember({"finished", "skipped", "failed"}));
 
     std::string mode;
     int level = 1, vehicle = 1;

@@ -1,5 +1,6 @@
 #include "profile/ProfileStores.h"
 
+#include "ads/AdsStartup.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Report.h"
@@ -83,6 +84,7 @@ void addPromoDataController(Scene& scene) {
 void addProfileStores(Scene& scene) {
     if (!PlayerDataController::Instance) addPlayerDataController(scene);
     if (!PromoDataController::Instance) addPromoDataController(scene);
+    addAdsAndAnalytics(scene);
     Report::addSection("profile", [](nlohmann::json& out) {
         out = PlayerDataController::Instance ? nlohmann::json(profileToJson(PlayerDataController::Instance->playerData))
                                              : nlohmann::json(nullptr);

@@ -1,5 +1,6 @@
 #include "profile/PromoClickController.h"
 
+#include "ads/AnalyticsEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ void PromoClickController::PromoteGame() {
     if (!promo || !PromoDataController::Instance) return;
     PromoDataController::Instance->follow(*promo);
     refreshPromoData();
+    OrvoAnalyticsScript::report(AnalyticsEvents::PromoClicked);
 }
 
 } // namespace vd

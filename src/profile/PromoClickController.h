@@ -1,7 +1,7 @@
 #pragma once
 // The promotion button: shows the icon of one of the maker's games the player has not followed
 // yet, picked at random each time it is enabled; tapping it opens that game's page, marks it
-// followed and picks the next one. With nothing left to offer the button hides itself.
+// followed, picks the next one and reports "PromoClicked". With nothing left to offer the button hides itself.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/ui/Sprite.h"

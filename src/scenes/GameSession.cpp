@@ -9,6 +9,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/os/DataFolder.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/AdServices.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "platform/ui/Presentation.h"
 #include "platform/ui/UiCommands.h"
 #include "profile/MConstants.h"
@@ -34,12 +36,28 @@ void reportRideFlags(nlohmann::json& out) {
            {"finnishcount", MConstants::finnishcount}};
 }
 
+// The stand-in ad networks, set as the build settings and the --ads options say.
+bool startAdServices(Engine& engine, const GameOptions& options, std::uint64_t seed) {
+    AdServiceSettings ads = AdServiceSettings::fromBuildSettings();
+    ads.seed = seed;
+    ads.playerControls = !options.headless;
+    const auto outcome = adOutcomeFromString(options.adsOutcome);
+    if ((!options.ads.empty() && !ads.applyRunChoice(options.ads)) || !outcome) {
+        std::cerr << "error: --ads takes always, never, test or random and --ads-outcome finished, skipped or failed\n";
+        return false;
+    }
+    ads.headlessOutcome = *outcome;
+    AdServices::start(engine, ads);
+    return true;
+}
+
 } // namespace
 
 int runGame(const GameOptions& options) {
     if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
     Log::setFile(DataFolder::path() + "/vardune.log");
-    Random::seed(options.seedGiven ? options.seed : std::random_device{}());
+    const std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
+    Random::seed(seed);
     MConstants::resetToStartValues();
 
     registerUiScriptCommands();
@@ -59,6 +77,8 @@ int runGame(const GameOptions& options) {
     engine.addSystem<InputSystem>();
     ScriptRunner* runner = script ? &engine.addSystem<ScriptRunner>(std::move(*script)) : nullptr;
     engine.addSystem<PhysicsWorld>();
+    if (!startAdServices(engine, options, seed)) return 2;
+    AnalyticsSdk::start(engine);
     std::string windowError;
     Presentation* presentation =
         Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames, std::nullopt}, windowError);

@@ -21,6 +21,8 @@ struct GameOptions {
     std::optional<RideStart> ride; // --mode/--level/--vehicle: straight into the gameplay scene
     std::optional<double> maxSeconds; // end the run after this much game time
     bool autopilot = false;           // the bot rides the player's bicycle
+    std::string ads;                    // always|never|test|random; empty: the build settings' fill rate
+    std::string adsOutcome = "finished"; // how a headless advertisement ends: finished|skipped|failed
 };
 
 // Returns the process exit code: 0, or non-zero when a script failed or a file could not be written.

@@ -2,9 +2,11 @@
 // following one, which opens only web addresses.
 #include "StoreFixture.h"
 
+#include "ads/OrvoAnalyticsScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/os/Application.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "platform/ui/Image.h"
 #include "profile/ProfileCodec.h"
 #include "profile/PromoClickController.h"
@@ -110,6 +112,8 @@ TEST_F(PromoStoreTest, PicksOnlyPromotionsNotYetFollowed) {
 
 TEST_F(PromoStoreTest, FollowingOpensThePageSavesTheMarkAndShowsAnother) {
     const std::string opened = recordOpenedPages();
+    const AnalyticsSdk& analytics = AnalyticsSdk::start(engine);
+    object("OrvoAnalytics").addComponent<OrvoAnalyticsScript>();
     startPromoStore();
     PromoClickController& promo = button();
     ASSERT_TRUE(promo.promo);
@@ -129,6 +133,11 @@ TEST_F(PromoStoreTest, FollowingOpensThePageSavesTheMarkAndShowsAnother) {
     }
     EXPECT_FALSE(promo.promo);
     EXPECT_FALSE(shown(promo)); // nothing left to offer
+    ASSERT_EQ(analytics.eventsThisRun().size(), 3u);
+    for (const auto& event : analytics.eventsThisRun()) {
+        EXPECT_EQ(event.name, "PromoClicked");
+        EXPECT_TRUE(event.parameters.empty());
+    }
     EXPECT_EQ(waitForPages(opened, 3), pages);
     const PromoDataSrialized saved = decodePromotions(readFile(promoPath()));
     for (const auto& entry : *saved.PromoListList) EXPECT_TRUE(entry.isPromoClicked);

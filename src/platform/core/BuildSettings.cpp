@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,18 @@ bool& loaded() {
 
 void readString(const nlohmann::json& json, const char* key, std::string& into) {
     if (auto it = json.find(key); it != json.end() && it->is_string()) into = it->get<std::string>();
+}
+
+// A number in [low, high]; anything else keeps the default with a warning.
+void readNumber(const nlohmann::json& json, const char* key, float low, float high, float& into) {
+    const auto it = json.find(key);
+    if (it == json.end()) return;
+    const double value = it->is_number() ? it->get<double>() : std::nan("");
+    if (!std::isfinite(value) || value < low || value > high) {
+        Log::warning("build setting ", key, " must be a number from ", low, " to ", high, "; keeping ", into);
+        return;
+    }
+    into = static_cast<float>(value);
 }
 
 } // namespace
@@ -56,6 +69,8 @@ void BuildSettings::load(const std::string& path) {
     readString(json, "rewarded_ad_id", s.rewardedAdId);
     readString(json, "video_ad_game_id", s.videoAdGameId);
     readString(json, "test_device_id", s.testDeviceId);
+    readNumber(json, "ad_load_seconds", 0.0f, 60.0f, s.adLoadSeconds);
+    readNumber(json, "ad_fill_rate", 0.0f, 1.0f, s.adFillRate);
     if (auto it = json.find("promoted_games"); it != json.end() && it->is_array()) {
         s.promotedGames.clear();
         for (const auto& page : *it)

@@ -15,6 +15,9 @@ struct BuildSettings {
     std::string rewardedAdId;
     std::string videoAdGameId;
     std::string testDeviceId;
+    // How the desktop ad networks behave: each load takes this long and fills with this chance.
+    float adLoadSeconds = 1.5f; // s of unscaled game time
+    float adFillRate = 0.85f;   // 0..1
     std::vector<std::string> promotedGames; // store pages of the maker's other games, promotion 1 first
 
     static const BuildSettings& get();

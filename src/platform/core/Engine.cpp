@@ -23,6 +23,7 @@ Engine::Engine() {
 Engine::~Engine() {
     scenes_.unloadAll();
     scheduler_.clear();
+    dispatcher_.clear();
     systems_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -74,6 +75,7 @@ void Engine::runFrame(float unscaledSeconds) {
     Time::unscaledTime_ += unscaled;
     ++Time::frameCount_;
 
+    dispatcher_.deliver();
     for (auto& s : systems_) s->pollInput();
     runPendingStarts();
 

@@ -1,9 +1,10 @@
 #pragma once
 // The frame loop. One engine exists at a time; components reach it through Engine::current().
 //
-// A frame: 1 poll input (or scripted input) → 2 fixed steps while scaled time is owed: physics-step
+// A frame: 0 deliver what other threads posted to the main thread → 1 poll input (or scripted input) → 2 fixed steps while scaled time is owed: physics-step
 // hooks, then each system's physics step (world step, triggers) → 3 frame hooks, due delayed calls
 // and routines, late-frame hooks → 4 render → 5 end-of-frame destruction and scene switch.
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneManager.h"
@@ -46,6 +47,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
+    MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
     template <typename T, typename... Args> T& addSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
@@ -78,6 +80,7 @@ private:
 
     SceneManager scenes_;
     Scheduler scheduler_;
+    MainThreadDispatcher dispatcher_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<ObjectRef<Component>> pendingStart_;
     double fixedAccumulator_ = 0.0;

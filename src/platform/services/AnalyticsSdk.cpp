@@ -1,0 +1,77 @@
+#include "platform/services/AnalyticsSdk.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Report.h"
+#include "platform/os/DataFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace vd {
+namespace {
+
+// "2026-12-24T10:30:00.250Z"
+std::string utcNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms));
+    return text;
+}
+
+nlohmann::json toJson(const AnalyticsSdk::Event& event) {
+    return {{"name", event.name}, {"parameters", event.parameters}};
+}
+
+} // namespace
+
+AnalyticsSdk& AnalyticsSdk::start(Engine& engine) {
+    AnalyticsSdk& sdk = engine.addSystem<AnalyticsSdk>();
+    Report::addSection("analytics", [](nlohmann::json& out) {
+        out = nlohmann::json::array();
+        if (AnalyticsSdk* analytics = find())
+            for (const Event& event : analytics->eventsThisRun()) out.push_back(toJson(event));
+    });
+    return sdk;
+}
+
+AnalyticsSdk* AnalyticsSdk::find() { return Engine::exists() ? Engine::current().system<AnalyticsSdk>() : nullptr; }
+
+std::string AnalyticsSdk::filePath() { return DataFolder::path() + "/" + kFileName; }
+
+void AnalyticsSdk::LogEvent(const std::string& name, const Parameters& parameters) {
+    events_.push_back({name, parameters});
+    nlohmann::json line = toJson(events_.back());
+    line["time"] = utcNow();
+    if (append(line.dump()) || failureLogged_) return;
+    failureLogged_ = true;
+    Log::warning("analytics: cannot write events to ", filePath(), " (", std::strerror(errno),
+                 "); the events of this run are not kept on disk");
+}
+
+bool AnalyticsSdk::append(const std::string& line) {
+    namespace fs = std::filesystem;
+    const std::string path = filePath();
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size + line.size() + 1 > kRotateBytes) {
+        fs::rename(path, path + ".1", error);
+        if (error) return false;
+    }
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace vd
