@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 
+#include "bicycle/CrashSensor.h"
 #include "bicycle/PlayerHub.h"
 #include "bicycle/bicycle_code.h"
 #include "ambience/skidMarksDestroy.h"
@@ -141,6 +142,7 @@ nlohmann::json sample(const bicycle_code& bike, double t) {
     const glm::vec3 com = bike.CoM ? bike.CoM->transform().localPosition() : glm::vec3(0.0f);
     const WheelCollider& front = *bike.coll_frontWheel;
     const WheelCollider& rear = *bike.coll_rearWheel;
+    const CrashSensor* sensor = bike.gameObject().getComponent<CrashSensor>();
     return {{"t", rounded(t, 100.0)},
             {"speed_kmh", rounded(bike.bikeSpeed, 10.0)},
             {"roll", rounded(angles.z, 100.0)},
@@ -162,6 +164,7 @@ nlohmann::json sample(const bicycle_code& bike, double t) {
             {"rear_in_air", !rear.isGrounded()},
             {"reverse", bike.isReverseOn},
             {"skid_marks", GameObject::findObjectsOfType<skidMarksDestroy>().size()},
+            {"impact", rounded(sensor ? sensor->impact : 0.0f, 100.0)},
             {"crashed", bike.crashed}};
 }
 

@@ -1,6 +1,7 @@
 #include "bicycle/BicycleTemplates.h"
 
 #include "bicycle/BicycleArt.h"
+#include "bicycle/CrashSensor.h"
 #include "bicycle/RiderRig.h"
 #include "bicycle/RiderSkeleton.h"
 #include "bicycle/bicycle_code.h"
@@ -20,6 +21,11 @@ constexpr float kSaddleHeight = 0.55f;       // m above the body origin
 constexpr glm::vec3 kFrameSize{0.2f, 0.45f, 0.8f};
 constexpr glm::vec3 kRiderSize{0.4f, 0.7f, 0.35f};
 constexpr glm::vec3 kInertiaPerKg{0.18f, 0.10f, 0.085f}; // m²: pitch, yaw, roll
+constexpr float kHubGuardRadius = 0.1f;      // m, well inside the tyre
+// rad/s. Each back-flip pulse sets the spin to this and the angular drag (about 7.4/s at riding
+// speed) bleeds it between pulses: at 8.4 the eleven pulses come to one full turn (at the usual
+// engine default of 7 they stop 60 degrees short and the bicycle lands on its back wheel).
+constexpr float kSpinLimit = 8.4f;
 
 GameObject& part(const char* name, Transform& parent, glm::vec3 at = glm::vec3(0.0f)) {
     GameObject& g = createGameObject(name, &parent);
@@ -34,6 +40,16 @@ BoxCollider& box(const char* name, Transform& parent, glm::vec3 at, glm::vec3 si
     auto& collider = g.addComponent<BoxCollider>();
     collider.setSize(size);
     return collider;
+}
+
+// A small solid ball round the top of a wheel's travel, where its ray starts: a bicycle that lands
+// on its back or its side rests on it instead of sinking the ray's start under the ground, where
+// the ray would find nothing and the wheel could never push it up again.
+void hubGuard(const char* name, Transform& parent, const WheelCollider& wheel, const char* tag) {
+    GameObject& g = part(name, parent, wheel.transform().localPosition());
+    g.setTag(tag);
+    g.setLayer(kBicycleLayer);
+    g.addComponent<SphereCollider>().setRadius(kHubGuardRadius);
 }
 
 WheelCollider& wheel(const char* name, Transform& parent, const BicycleSpec& setup, float z) {
@@ -63,6 +79,7 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     // Bicycle and rider spread their weight wider than the two collider boxes would say, and
     // that spread is what keeps a stunt's push from over-turning them.
     body.setInertiaTensor(setup.mass * kInertiaPerKg);
+    body.maxAngularVelocity = kSpinLimit;
     box(FrameCollider, t, {0.0f, 0.1f + 0.5f * kFrameSize.y, 0.0f}, kFrameSize, colliderTag);
     box(RiderCollider, t, {0.0f, kSaddleHeight + 0.5f * kRiderSize.y, -0.1f}, kRiderSize, colliderTag);
     part(Frame, t);
@@ -71,6 +88,8 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     GameObject& com = part(CentreOfMass, t, {0.0f, setup.normalCoM, 0.0f});
     WheelCollider& front = wheel(FrontWheel, t, setup, 0.5f * setup.wheelbase);
     WheelCollider& rear = wheel(RearWheel, t, setup, -0.5f * setup.wheelbase);
+    hubGuard(FrontHubGuard, t, front, colliderTag);
+    hubGuard(RearHubGuard, t, rear, colliderTag);
     GameObject& frontMesh = part(FrontWheelMesh, front.transform());
     GameObject& rearMesh = part(RearWheelMesh, rear.transform());
     GameObject& fork = part(LowerFork, front.transform());
@@ -109,6 +128,8 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
         ammo.pendulumAngle = &arm;
         bike.rearPendulumn = &arm;
     }
+
+    if (!isAi) root.addComponent<CrashSensor>(); // an AI rider's own controller puts a tipped bicycle back
 
     auto& crank = pedals.addComponent<pedalControls>();
     crank.pedalLeft = &leftPedal;

@@ -30,6 +30,8 @@ inline constexpr const char* Rider = "char_anim";
 inline constexpr const char* CentreOfMass = "CoM";
 inline constexpr const char* FrameCollider = "frame_collider";
 inline constexpr const char* RiderCollider = "rider_collider";
+inline constexpr const char* FrontHubGuard = "hub_guard_front";
+inline constexpr const char* RearHubGuard = "hub_guard_rear";
 inline constexpr const char* PedalsSound = "pedals_sound";
 } // namespace BicycleParts
 

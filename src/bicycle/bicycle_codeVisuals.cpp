@@ -3,7 +3,7 @@
 #include "bicycle/bicycle_code.h"
 
 #include "platform/core/Time.h"
-#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace vd {
@@ -24,9 +24,10 @@ void bicycle_code::ApplyLocalPositionToVisuals(WheelCollider& collider) {
     if (rearPend || name != "coll_rear_wheel") {
         const glm::vec3 up = wheel.up();
         // The same ground the wheel stands on: no trigger volume (checkpoints, coins), nothing
-        // the bicycle passes through.
-        if (Physics::raycast(wheelCCenter, -up, hit, collider.suspensionDistance + collider.radius, collider.groundLayers(),
-                             QueryTriggerInteraction::Ignore)) {
+        // the bicycle passes through, not the bicycle itself.
+        PhysicsWorld* world = PhysicsWorld::current();
+        if (world && world->raycast(wheelCCenter, -up, hit, collider.suspensionDistance + collider.radius, collider.groundLayers(),
+                                    QueryTriggerInteraction::Ignore, m_rigidbody.get())) {
             visual.setPosition(hit.point + up * collider.radius);
             if (front) isFrontWheelInAir = false;
         } else {

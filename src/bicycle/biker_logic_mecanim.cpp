@@ -1,6 +1,7 @@
 #include "bicycle/biker_logic_mecanim.h"
 
 #include "bicycle/BicycleTemplates.h"
+#include "bicycle/CrashSensor.h"
 #include "bicycle/PlayerHub.h"
 #include "bicycle/RiderAnimations.h"
 #include "bicycle/RiderArt.h"
@@ -85,7 +86,10 @@ void biker_logic_mecanim::update() {
         if (pullToward(bikerMoveAlong, hub->VerticalMassShift, 3.0f * dt)) animator->setFloat("moveAlong", bikerMoveAlong);
     }
 
-    if (hub && hub->restartBike) {
+    // The restart brings the rider back; so does a bicycle that is no longer crashed, in case the
+    // restart was too short for this frame to see it.
+    const bicycle_code* bike = bikeStatusCrashed.get();
+    if ((hub && hub->restartBike) || (ragdollLaunched && bike && !bike->crashed)) {
         if (GameObject* copy = ragdollCopy_.get()) destroy(copy);
         ragdollCopy_.reset();
         setHipsShown(true);
@@ -94,7 +98,6 @@ void biker_logic_mecanim::update() {
 
     bikerComeback();
 
-    const bicycle_code* bike = bikeStatusCrashed.get();
     if (bikeRideOn && bikeRideOn->name() == kRidableBikeName && bike && bike->crashed && !ragdollLaunched) createRagDoll();
 
     lookPoint = camPoint;
@@ -205,7 +208,7 @@ void biker_logic_mecanim::createRagDoll() {
     bicycle_code* bike = bikeStatusCrashed.get();
     if (bikeRideOn && bikeRideOn->name() == kRidableBikeName && bike && !bike->crashed) {
         bike->crashed = true;
-        if (auto* body = bikeRideOn->getComponent<Rigidbody>()) body->setCenterOfMass({0.0f, -0.2f, 0.0f});
+        if (auto* body = bikeRideOn->getComponent<Rigidbody>()) body->setCenterOfMass(CrashSensor::kRiderlessCentreOfMass);
     }
 }
 

@@ -31,7 +31,13 @@ void keyboardControls::update() {
         hub->Vertical = 1.0f;
     } else {
         const float forward = Input::getAxis("Vertical");
-        hub->Vertical = forward >= 0.0f ? forward / kForwardAxisDivisor : forward;
+        // Back on the stick (S, Down, the brake trigger) holds the brake control, as the touch
+        // brake does: the bicycle brakes while rolling and reverses once stopped.
+        const bool braking = forward < -kBrakeThreshold;
+        if (braking) hub->isBraking = true;
+        else if (braking_) hub->isBraking = false; // let go; a touch brake held meanwhile keeps it
+        braking_ = braking;
+        if (!braking) hub->Vertical = forward >= 0.0f ? forward / kForwardAxisDivisor : forward;
         hub->Horizontal = Input::getAxis("Horizontal");
     }
     hub->VerticalMassShift = rampMassShift(hub->VerticalMassShift, Input::getKey("f"), Input::getKey("v"));

@@ -19,10 +19,14 @@ public:
     // strongest-pedalling threshold (0.9); only the full-throttle key reaches 1.
     static constexpr float kForwardAxisDivisor = 1.112f;
     static constexpr float kMassShiftStep = 0.1f; // per frame while a weight key is held
+    static constexpr float kBrakeThreshold = 0.1f; // back on the forward axis past this holds the brake
 
 protected:
     void start() override;
     void update() override;
+
+private:
+    bool braking_ = false; // this source holds the hub's brake control
 };
 
 } // namespace vd

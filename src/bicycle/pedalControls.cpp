@@ -5,6 +5,7 @@
 #include "bicycle/bicycle_code.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 
 #include <cmath>
 
@@ -57,16 +58,25 @@ void pedalControls::fixedUpdate() {
 }
 
 void pedalControls::update() {
-    if (Input::getKeyDown("space")) startCoroutine(StuntBunnyHope());
+    // A hop is a push off the ground: in the air the keys do nothing.
+    if (Input::getKeyDown("space") && touchesGround()) startCoroutine(StuntBunnyHope());
     if (Input::getKeyDown("n")) startCoroutine(StuntBackFlip360());
     if (Input::getKeyDown("m")) startCoroutine(StuntTurnLeft180());
-    if (Input::getKeyDown("b")) startCoroutine(StuntBunnyShiftRight());
+    if (Input::getKeyDown("b") && touchesGround()) startCoroutine(StuntBunnyShiftRight());
     if (Input::getKeyDown("/")) startCoroutine(StuntHoldForOneSecond());
     if (Input::getKeyDown("2")) StuntManual();
 }
 
 void pedalControls::playRiderClip(std::string_view stunt) {
     if (auto* rider = dynamic_cast<RiderClipPlayer*>(linkToRider.get())) rider->PlayA(stunt);
+}
+
+bool pedalControls::touchesGround() const {
+    const bicycle_code* bike = linkToBike.get();
+    if (!bike) return false;
+    const WheelCollider* front = bike->coll_frontWheel.get();
+    const WheelCollider* rear = bike->coll_rearWheel.get();
+    return (front && front->isGrounded()) || (rear && rear->isGrounded());
 }
 
 Rigidbody* pedalControls::stuntBody() const { return stuntBike ? stuntBike->getComponent<Rigidbody>() : nullptr; }

@@ -53,6 +53,7 @@ protected:
 private:
     void playRiderClip(std::string_view stunt);
     Rigidbody* stuntBody() const;
+    bool touchesGround() const; // a wheel of the bicycle is on the ground
     glm::vec3 crankRight() const;
     // A flip or turn: `pulses` torques 0.1 s apart about `axis` (world), the last followed by 0.7 s.
     Routine spin(const char* clip, glm::vec3 (pedalControls::*axis)() const, float torque, int pulses);

@@ -113,6 +113,31 @@ TEST(RideGoalsTest, BunnyHopLiftsBothWheels) {
     EXPECT_FALSE(s.back()["front_in_air"].get<bool>());
 }
 
+TEST(RideGoalsTest, TappingSpaceHopsOnlyOffTheGround) {
+    // 2.5 taps a second for six seconds: each hop lands before the next one can push.
+    std::vector<std::string> args{"--seconds", "10", "--every", "0.1"};
+    for (int i = 0; i < 41; ++i) {
+        const double t = 2.0 + i * 0.15;
+        for (const auto& key : {std::to_string(t) + ":space:down", std::to_string(t + 0.05) + ":space:up"})
+            args.insert(args.end(), {"--key", key});
+    }
+    const Samples s = ride(args);
+    double highest = 0.0;
+    for (const auto& x : s) highest = std::max(highest, x["y"].get<double>());
+    EXPECT_LT(highest, 1.5) << "a hop or two high, never a climb";
+    EXPECT_LT(s.back()["y"].get<double>(), 0.35) << "back on the ground";
+}
+
+TEST(RideGoalsTest, SBrakesAndThenReversesAtAStandstill) {
+    const Samples s = ride({"--key", "0:w:down", "--key", "8:w:up", "--key", "8:s:down", "--seconds", "16", "--every", "0.1"});
+    EXPECT_GE(at(s, 8.0)["speed_kmh"].get<double>(), 25.0);
+    double furthest = 0.0;
+    for (const auto& x : s) furthest = std::max(furthest, x["z"].get<double>());
+    EXPECT_LE(furthest - at(s, 8.0)["z"].get<double>(), 15.0) << "brakes as hard as the touch brake";
+    EXPECT_TRUE(s.back()["reverse"].get<bool>());
+    EXPECT_LT(s.back()["z"].get<double>(), furthest - 2.0) << "backs up";
+}
+
 TEST(RideGoalsTest, RestartPutsAFallenBicycleUprightWhereItLies) {
     // Started upside down, it rolls over onto its side; the restart key sets it on its wheels.
     const Samples s = ride({"--start-roll", "180", "--key", "2.5:r:down", "--key", "2.55:r:up", "--seconds", "5"});

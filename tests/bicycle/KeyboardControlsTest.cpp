@@ -25,8 +25,16 @@ TEST_F(KeyboardControlsTest, ForwardAxisStaysJustUnderFullThrottleAndTheTwoKeyGi
 
     release({"2", "up"});
     hold({"down"}, 60);
-    EXPECT_FLOAT_EQ(hub.Vertical, -1.0f) << "backwards is not scaled";
+    EXPECT_TRUE(hub.isBraking) << "back on the stick holds the brake control";
     EXPECT_FLOAT_EQ(hub.Horizontal, 0.0f);
+    release({"down"});
+    frames(60);
+    EXPECT_FALSE(hub.isBraking);
+    EXPECT_FLOAT_EQ(hub.Vertical, 0.0f);
+
+    hub.isBraking = true; // a touch brake, held while the keys rest
+    frames(2);
+    EXPECT_TRUE(hub.isBraking) << "the keyboard lets go only of a brake it held";
 }
 
 TEST_F(KeyboardControlsTest, WeightShiftRampsPerFrameAndDropsToZeroOnRelease) {

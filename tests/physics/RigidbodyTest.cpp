@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vd {
@@ -23,6 +24,26 @@ TEST_F(PhysicsTest, BallSettlesOnTheGround) {
     steps(150);
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.03f);
     EXPECT_LT(glm::length(body.velocity()), 0.05f);
+}
+
+TEST_F(PhysicsTest, CollisionImpulseIsWhatTheGroundGaveNotGravityOrPushes) {
+    ground();
+    Rigidbody& b = ball({0, 2.0f, 0}, 0.5f, 4.0f);
+    steps(10);
+    EXPECT_NEAR(glm::length(b.collisionImpulse()), 0.0f, 1e-4f) << "falling";
+    b.addForce({0, 0, 400.0f}); // a push from code is no collision
+    steps(1);
+    EXPECT_NEAR(glm::length(b.collisionImpulse()), 0.0f, 1e-4f);
+    b.setVelocity({0, -5.0f, 0});
+    float landing = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        steps(1);
+        landing = std::max(landing, b.collisionImpulse().y);
+    }
+    EXPECT_GT(landing, 4.0f * 4.0f) << "most of the 5 m/s fall stopped in one step";
+    b.setVelocity(glm::vec3(0.0f));
+    steps(60);
+    EXPECT_NEAR(b.collisionImpulse().y, 4.0f * 9.81f * kStep, 0.05f) << "at rest the ground carries its weight";
 }
 
 TEST_F(PhysicsTest, MovingTheTransformTeleportsAndKeepsVelocity) {

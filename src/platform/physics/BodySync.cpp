@@ -259,15 +259,21 @@ void PhysicsWorld::Impl::applyForces(float dt) {
         clampSpin(b, rb.maxAngularVelocity);
         b.setLinearVelocity(b.getLinearVelocity() * std::max(0.0f, 1.0f - dt * rb.drag));
         b.setAngularVelocity(b.getAngularVelocity() * std::max(0.0f, 1.0f - dt * rb.angularDrag));
+        slot->velocityBeforeSolve = toGlm(b.getLinearVelocity());
     }
 }
 
-void PhysicsWorld::Impl::syncOut() {
+void PhysicsWorld::Impl::syncOut(float dt) {
     for (auto& slot : bodies) {
         BodySlot& body = *slot;
         Rigidbody& rb = *body.owner;
+        body.collisionImpulse = glm::vec3(0.0f);
         if (!body.inWorld || rb.isKinematic) continue;
         btRigidBody& b = *body.body;
+        // Gravity is the only force the world adds inside its step; the rest of the change is
+        // what contacts and joints did.
+        const glm::vec3 change = toGlm(b.getLinearVelocity()) - body.velocityBeforeSolve - toGlm(b.getGravity()) * dt;
+        body.collisionImpulse = change * rb.mass;
         clampSpin(b, rb.maxAngularVelocity);
         const btTransform& t = b.getWorldTransform();
         const glm::quat rotation = toGlm(t.getRotation());

@@ -58,6 +58,9 @@ struct BodySlot {
     glm::quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f}, currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool interpolated = false; // the transform shows an in-between pose
     glm::vec3 appliedCenterOfMass{0.0f}; // where the compound's children are offset from
+    // Velocity once this step's forces are in, and what the solver's contacts then changed.
+    glm::vec3 velocityBeforeSolve{0.0f};
+    glm::vec3 collisionImpulse{0.0f}; // N·s
 };
 
 // Rejects pairs the collision matrix forbids, scenery against scenery and a body against the
@@ -96,7 +99,7 @@ struct PhysicsWorld::Impl {
     void syncIn(float dt);
     void simulateWheels(float dt);
     void applyForces(float dt);
-    void syncOut();
+    void syncOut(float dt);
     void interpolate(float alpha);
     void restoreInterpolated();
 };

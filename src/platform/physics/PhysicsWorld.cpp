@@ -231,7 +231,7 @@ void PhysicsWorld::physicsStep(float dt) {
     impl_->simulateWheels(dt);
     impl_->applyForces(dt);
     impl_->world.stepSimulation(dt, 1, dt);
-    impl_->syncOut();
+    impl_->syncOut(dt);
     impl_->triggers.update(impl_->dispatcher);
 }
 

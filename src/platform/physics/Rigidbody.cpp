@@ -45,6 +45,8 @@ void Rigidbody::setAngularVelocity(glm::vec3 w) {
     else angularVelocity_ = w;
 }
 
+glm::vec3 Rigidbody::collisionImpulse() const { return slot_ ? slot_->collisionImpulse : glm::vec3(0.0f); }
+
 glm::vec3 Rigidbody::getPointVelocity(glm::vec3 worldPoint) const {
     return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
 }

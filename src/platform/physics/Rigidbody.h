@@ -54,6 +54,9 @@ public:
     void setAngularVelocity(glm::vec3 w);
     glm::vec3 getPointVelocity(glm::vec3 worldPoint) const;
     glm::vec3 position() const;              // the object's, as the body has it
+    // N·s that contacts and joints gave the body in the last step (world space): what it hit
+    // or what held it, gravity and pushes from code left out.
+    glm::vec3 collisionImpulse() const;
     glm::quat rotation() const;
 
     // Mass distribution. The centre of mass may move every step without moving the object.
