@@ -1,5 +1,6 @@
 #include "ads/AdsStartup.h"
 
+#include "ads/AdPresenter.h"
 #include "ads/AdmobAds.h"
 #include "ads/AdsManager.h"
 #include "ads/OrvoAnalyticsScript.h"
@@ -27,6 +28,7 @@ void addAdsAndAnalytics(Scene& scene) {
         scheduler.androidGameId = ids.videoAdGameId;
         scheduler.testMode = testMode;
         object.setActive(true);
+        addAdPresenter();
     }
     if (!OrvoAnalyticsScript::instance) scene.createObject("OrvoAnalytics").addComponent<OrvoAnalyticsScript>();
 }

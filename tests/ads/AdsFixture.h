@@ -44,6 +44,7 @@ protected:
         AdServiceSettings settings;
         settings.loadSeconds = kLoadSeconds;
         settings.testMode = testMode;
+        settings.playerControls = playerControls;
         ads = &AdServices::start(engine, settings);
         ads->setFill(AdNetwork::AdSdk, adSdk);
         ads->setFill(AdNetwork::VideoNetwork, videoNetwork);
@@ -67,6 +68,7 @@ protected:
     // What the routes received, in order. Routes answer false once `targetsGone` is set.
     std::vector<std::string> payouts;
     bool targetsGone = false;
+    bool playerControls = false; // set before start(): a window, where the player closes and skips
     AdServices* ads = nullptr;
     AnalyticsSdk* analytics = nullptr;
     TempDir dir;

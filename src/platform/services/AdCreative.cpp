@@ -26,7 +26,7 @@ std::vector<AdCreative> houseCreatives() {
     for (const std::string& page : BuildSettings::get().promotedGames) {
         AdCreative ad;
         ad.title = gameName(page);
-        ad.tagline = "Free on the store. Tap to play!";
+        ad.tagline = "Free on the store.";
         ad.page = page;
         ad.colour = kCardColours[all.size() % std::size(kCardColours)];
         all.push_back(std::move(ad));
@@ -35,7 +35,7 @@ std::vector<AdCreative> houseCreatives() {
         AdCreative ad;
         ad.art = AdCreative::Art::Bicycle;
         ad.title = "BICYCLE " + std::to_string(bicycle);
-        ad.tagline = "Faster, lighter, waiting in your garage.";
+        ad.tagline = "Faster and lighter, in your garage.";
         ad.colour = kCardColours[all.size() % std::size(kCardColours)];
         ad.bicycle = bicycle;
         all.push_back(std::move(ad));
