@@ -26,6 +26,20 @@ TEST(BuildSettingsTest, ReadsKnownKeysAndKeepsDefaultsOnBadFiles) {
     EXPECT_EQ(BuildSettings::get().storePage.rfind("https://", 0), 0u) << "the shipped store page is a web address";
 }
 
+TEST(BuildSettingsTest, AdNumbersOutsideTheirRangeKeepTheDefault) {
+    test::TempDir dir;
+    BuildSettings::load(dir.write("ok.json", R"({"ad_load_seconds": 0.25, "ad_fill_rate": 1})"));
+    EXPECT_FLOAT_EQ(BuildSettings::get().adLoadSeconds, 0.25f);
+    EXPECT_FLOAT_EQ(BuildSettings::get().adFillRate, 1.0f);
+    Log::Capture log;
+    BuildSettings::load(dir.write("bad.json", R"({"ad_load_seconds": -1, "ad_fill_rate": "most"})"));
+    EXPECT_FLOAT_EQ(BuildSettings::get().adLoadSeconds, 0.25f);
+    EXPECT_FLOAT_EQ(BuildSettings::get().adFillRate, 1.0f);
+    EXPECT_TRUE(log.contains("ad_load_seconds must be a number from 0 to 60"));
+    EXPECT_TRUE(log.contains("ad_fill_rate must be a number from 0 to 1"));
+    BuildSettings::load(BuildSettings::assetDir() + "/config/settings.json");
+}
+
 TEST(DataFolderTest, FollowsXdgOrTheGivenFolderAndLogsThere) {
     test::TempDir dir;
     ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
