@@ -14,6 +14,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SurfacePrograms.h"
 #include "platform/render/Window.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ glm::vec3 sunDirection() {
 } // namespace
 
 struct Renderer::Impl {
-    gl::Program surface{"surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment};
+    gl::SurfacePrograms surfaces;
     gl::Program shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
     gl::Program sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
     gl::Program edgeSmooth{"edge smoothing", shaders::kScreenVertex, shaders::kEdgeSmoothFragment};
@@ -70,7 +71,7 @@ struct Renderer::Impl {
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
     RenderStats* stats = nullptr;
-    glm::mat4 viewProjection{1.0f}; // of the camera being drawn
+    int fogMode = 0; // of the camera being drawn
 
     Impl() { glGenVertexArrays(1, &emptyVao); }
 
@@ -99,22 +100,20 @@ void Renderer::Impl::smooth(glm::ivec2 size) {
 }
 
 void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
-    surface.set("uModel", model);
-    surface.set("uModelViewProjection", viewProjection * model);
-    surface.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    surfaces.setModel(model);
     mesh.draw();
     ++stats->drawCalls;
     stats->triangles += mesh.triangleCount();
 }
 
 void Renderer::Impl::setMaterial(const Material& m, bool shadowsOn) {
+    const bool lit = m.shader == ShaderKind::Lit;
+    const gl::Program& surface =
+        surfaces.use({lit, m.mainTexture != nullptr, lit && shadowsOn, lit && m.specular > 0.0f, fogMode});
     surface.set("uColor", m.color);
-    surface.set("uLit", m.shader == ShaderKind::Lit ? 1 : 0);
     surface.set("uEmission", glm::vec3(m.emission));
     surface.set("uSpecular", m.specular);
     surface.set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-    surface.set("uShadows", shadowsOn && m.shader == ShaderKind::Lit ? 1 : 0);
-    surface.set("uTextured", m.mainTexture ? 1 : 0);
     if (m.mainTexture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m.mainTexture->glName());
@@ -218,24 +217,22 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     std::sort(transparent.begin(), transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
-    surface.use();
-    this->viewProjection = viewProjection;
-    surface.set("uLightViewProjection", lightViewProjection);
-    surface.set("uCameraPosition", eye);
-    surface.set("uSunDirection", sunDirection());
-    surface.set("uSunColor", sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f));
-    surface.set("uAmbientSky", glm::vec3(RenderSettings::ambientLight));
-    surface.set("uAmbientGround", glm::vec3(RenderSettings::ambientGroundColor));
-    surface.set("uShadowStrength", sun ? sun->shadowStrength : 0.0f);
+    gl::SurfaceFrame frame;
+    frame.viewProjection = viewProjection;
+    frame.lightViewProjection = lightViewProjection;
+    frame.cameraPosition = eye;
+    frame.sunDirection = sunDirection();
+    frame.sunColor = sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f);
+    frame.ambientSky = glm::vec3(RenderSettings::ambientLight);
+    frame.ambientGround = glm::vec3(RenderSettings::ambientGroundColor);
+    frame.shadowStrength = sun ? sun->shadowStrength : 0.0f;
     // Fog closes in with the draw distance, so that the far edge fades instead of popping.
     const float fogEnd = std::min(RenderSettings::fogEndDistance, farPlane);
-    const int fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
-    surface.set("uFogMode", fogMode);
-    surface.set("uFogColor", glm::vec3(RenderSettings::fogColor));
-    surface.set("uFogParams", glm::vec3(RenderSettings::fogDensity / quality.drawDistance,
-                                        std::min(RenderSettings::fogStartDistance, fogEnd * 0.5f), fogEnd));
-    surface.set("uTexture", 0);
-    surface.set("uShadowMap", 1);
+    fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
+    frame.fogColor = glm::vec3(RenderSettings::fogColor);
+    frame.fogParams = glm::vec3(RenderSettings::fogDensity / quality.drawDistance,
+                                std::min(RenderSettings::fogStartDistance, fogEnd * 0.5f), fogEnd);
+    surfaces.beginFrame(frame);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.texture() : 0);
 
@@ -250,11 +247,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
         drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
     }
     // The sky goes in behind what is drawn, so only pixels left uncovered pay for it.
-    if (RenderSettings::skybox) {
-        drawSky(viewProjection, *RenderSettings::skybox);
-        surface.use();
-        bound = nullptr;
-    }
+    if (RenderSettings::skybox) drawSky(viewProjection, *RenderSettings::skybox);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent) {
         setMaterial(*item.renderer->material, shadowsOn);

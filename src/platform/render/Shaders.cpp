@@ -2,7 +2,9 @@
 
 namespace vd::shaders {
 
-const char* const kSurfaceVertex = R"(#version 330 core
+// The surface programs' sources, compiled with LIT, TEXTURED, SHADOWS, SPECULAR (0 or 1) and FOG
+// (0 off, 1 linear, 2 exp, 3 exp2) defined in front.
+const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -16,27 +18,30 @@ uniform vec4 uUvTransform; // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+#if TEXTURED
 out vec2 vUv;
+#endif
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = (uModel * p).xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
+#if TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
     gl_Position = uModelViewProjection * p;
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
+const char* const kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
-uniform mat4 uLightViewProjection;
 uniform vec4 uColor;
+#if TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
-uniform int uTextured;
-uniform int uLit;
+#endif
 uniform vec3 uSunDirection; // the way the light travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -44,16 +49,17 @@ uniform vec3 uAmbientGround;
 uniform vec3 uEmission;
 uniform float uSpecular;
 uniform vec3 uCameraPosition;
-uniform int uFogMode; // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec3 uFogColor;
 uniform vec3 uFogParams; // density, start, end
-uniform int uShadows;
+#if SHADOWS
+uniform mat4 uLightViewProjection;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
+#endif
 out vec4 fragColor;
 
 float sunVisibility(vec3 normal) {
-    if (uShadows == 0) return 1.0;
+#if SHADOWS
     vec4 light = uLightViewProjection * vec4(vWorld, 1.0);
     vec3 p = light.xyz / light.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -62,35 +68,44 @@ float sunVisibility(vec3 normal) {
     // One filtered lookup compares the four nearest texels: soft enough for low-poly edges.
     float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
     return mix(1.0 - uShadowStrength, 1.0, lit);
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
     vec4 base = uColor * vColor;
-    if (uTextured == 1) base *= texture(uTexture, vUv);
+#if TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 color = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        // Faces turned from the sun need no shadow lookup.
-        float facing = dot(n, -uSunDirection);
-        float sun = facing > 0.0 ? facing * sunVisibility(n) : 0.0;
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 lit = color * (ambient + uSunColor * sun);
-        if (uSpecular > 0.0) {
-            vec3 toEye = normalize(uCameraPosition - vWorld);
-            vec3 halfway = normalize(toEye - uSunDirection);
-            lit += uSunColor * uSpecular * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.001, sun);
-        }
-        color = lit;
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    // Faces turned from the sun need no shadow lookup.
+    float facing = dot(n, -uSunDirection);
+    float sun = facing > 0.0 ? facing * sunVisibility(n) : 0.0;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 lit = color * (ambient + uSunColor * sun);
+#if SPECULAR
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(toEye - uSunDirection);
+    lit += uSunColor * uSpecular * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.001, sun);
+#endif
+    color = lit;
+#endif
     color += uEmission;
-    if (uFogMode != 0) {
-        float d = length(vWorld - uCameraPosition);
-        float keep = uFogMode == 1 ? clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0)
-                   : uFogMode == 2 ? exp(-uFogParams.x * d)
-                                   : exp(-pow(uFogParams.x * d, 2.0));
-        color = mix(uFogColor, color, keep);
-    }
+#if FOG != 0
+    float d = length(vWorld - uCameraPosition);
+#if FOG == 1
+    float keep = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
+#elif FOG == 2
+    float keep = exp(-uFogParams.x * d);
+#else
+    float keep = exp(-pow(uFogParams.x * d, 2.0));
+#endif
+    color = mix(uFogColor, color, keep);
+#endif
     fragColor = vec4(color, base.a);
 }
 )";
