@@ -66,7 +66,10 @@ struct Renderer::Impl {
     gl::SurfacePrograms surfaces;
     gl::Program shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
     gl::Program sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
-    gl::Program edgeSmooth{"edge smoothing", shaders::kScreenVertex, shaders::kEdgeSmoothFragment};
+    gl::Program edgeMark{"edge marks", shaders::kScreenVertex,
+                         (std::string(shaders::kEdgeCommon) + shaders::kEdgeMarkFragment).c_str()};
+    gl::Program edgeSmooth{"edge smoothing", shaders::kScreenVertex,
+                           (std::string(shaders::kEdgeCommon) + shaders::kEdgeSmoothFragment).c_str()};
     gl::RenderTarget scene, output;
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
@@ -75,28 +78,43 @@ struct Renderer::Impl {
 
     Impl() { glGenVertexArrays(1, &emptyVao); }
 
-    void drawCamera(const Camera& camera, glm::ivec2 size, const QualityLevel& quality);
+    // Into `framebuffer` (0: the window's), of `size`.
+    void drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size, const QualityLevel& quality);
     glm::mat4 renderShadows(const Camera& camera, int mapSize, float drawDistance);
     void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
     void setMaterial(const Material& m, bool shadowsOn);
     void drawMesh(const Mesh& mesh, const glm::mat4& model);
-    // Edge smoothing from the scene image into the bound framebuffer of `size`.
+    // Edge smoothing from the scene image into the bound framebuffer of `size`, which needs a
+    // depth buffer for the edge marks.
     void smooth(glm::ivec2 size);
+    void drawScreenPass(const gl::Program& program);
 };
+
+void Renderer::Impl::drawScreenPass(const gl::Program& program) {
+    program.use();
+    program.set("uScene", 0);
+    program.set("uTexel", 1.0f / glm::vec2(scene.size()));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+}
 
 void Renderer::Impl::smooth(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    edgeSmooth.use();
-    edgeSmooth.set("uScene", 0);
-    edgeSmooth.set("uTexel", 1.0f / glm::vec2(scene.size()));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats->drawCalls;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS); // every pixel is copied and marked
+    drawScreenPass(edgeMark);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER); // mid depth beats only the edge marks at the near plane
+    drawScreenPass(edgeSmooth);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
@@ -177,7 +195,8 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
     return lightViewProjection;
 }
 
-void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const QualityLevel& quality) {
+void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size,
+                                const QualityLevel& quality) {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
     const float farPlane = std::max(camera.farClipPlane * quality.drawDistance, camera.nearClipPlane * 2.0f);
     const glm::mat4 viewProjection = camera.projectionMatrix(aspect, quality.drawDistance) * camera.viewMatrix();
@@ -187,8 +206,9 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 size, const Qua
     const bool shadowsOn = quality.shadows && sun && sun->shadows;
     glm::mat4 lightViewProjection(1.0f);
     if (shadowsOn) lightViewProjection = renderShadows(camera, quality.shadowMapSize, quality.drawDistance);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 
-    scene.bind();
+    glViewport(0, 0, size.x, size.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const Color background = RenderSettings::fog ? RenderSettings::fogColor : camera.backgroundColor;
@@ -285,28 +305,32 @@ void Renderer::render() {
     const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(outputSize_) * quality.resolutionScale), glm::ivec2(1));
 
     Impl& d = *impl_;
-    d.scene.ensure(sceneSize);
     // The frame is finished in the window's own framebuffer; only a screenshot larger than the
-    // window needs an image of its own.
-    const bool offscreen = outputSize_ != window;
+    // window, or smoothing in a window without depth for its marks, needs an image of its own.
+    const bool ownImage = outputSize_ != window || (quality.antiAliasing && window_.depthBits() == 0);
+    if (ownImage) d.output.ensure(outputSize_);
+    const std::uint32_t drawn = ownImage ? d.output.framebuffer() : 0;
+    // With nothing done to the 3D image afterwards, it is drawn where the frame is finished.
+    const bool direct = sceneSize == outputSize_ && !quality.antiAliasing && (ownImage || window_.depthBits() > 0);
+    if (!direct) d.scene.ensure(sceneSize);
+    const std::uint32_t sceneTarget = direct ? drawn : d.scene.framebuffer();
     std::vector<Camera*> cameras;
     for (Camera* c : EnabledSet<Camera>::members())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
-        d.scene.bind();
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
         glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) d.drawCamera(*camera, sceneSize, quality);
+    for (const Camera* camera : cameras) d.drawCamera(*camera, sceneTarget, sceneSize, quality);
 
-    if (offscreen) d.output.ensure(outputSize_);
-    const std::uint32_t drawn = offscreen ? d.output.framebuffer() : 0;
     if (quality.antiAliasing) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawn);
         d.smooth(outputSize_);
-    } else {
-        d.scene.blitTo(offscreen ? &d.output : nullptr, window);
+    } else if (!direct) {
+        d.scene.blitTo(ownImage ? &d.output : nullptr, window);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
     glViewport(0, 0, outputSize_.x, outputSize_.y);
@@ -324,7 +348,7 @@ void Renderer::render() {
             Log::error("Screenshot failed: ", shot->error);
     }
     if (keepFrames_) lastFrame_ = gl::readRgb(drawn, outputSize_);
-    if (offscreen) d.output.blitTo(nullptr, window);
+    if (ownImage) d.output.blitTo(nullptr, window);
     window_.swap();
 }
 

@@ -162,32 +162,53 @@ void main() {
 }
 )";
 
-// Edge smoothing after the image is drawn: where the brightness changes across a pixel, blend
-// along the edge's direction (a few taps instead of many samples per pixel).
-const char* const kEdgeSmoothFragment = R"(#version 330 core
+// Edge smoothing after the image is drawn, in two passes: the first copies the image and marks
+// the pixels where the brightness changes across the pixel (near depth), the second blends those
+// alone along the edge's direction (a few taps instead of many samples per pixel). Both passes
+// start with this part, so that they agree on what is an edge.
+const char* const kEdgeCommon = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel; // 1 / the image's size
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 at(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
 vec3 texel(ivec2 p, int dx, int dy) { return texelFetch(uScene, p + ivec2(dx, dy), 0).rgb; }
-void main() {
-    // Unfiltered reads find the edges; filtered ones only where there is one to smooth.
-    ivec2 p = ivec2(vUv / uTexel);
-    vec3 centre = texel(p, 0, 0);
-    float nw = luma(texel(p, -1, 1)), ne = luma(texel(p, 1, 1));
-    float sw = luma(texel(p, -1, -1)), se = luma(texel(p, 1, -1));
+// The brightness of the four diagonal neighbours and the range over them and the centre.
+struct Corners { float nw, ne, sw, se, lo, hi; };
+Corners corners(ivec2 p, vec3 centre) {
+    Corners c;
+    c.nw = luma(texel(p, -1, 1)); c.ne = luma(texel(p, 1, 1));
+    c.sw = luma(texel(p, -1, -1)); c.se = luma(texel(p, 1, -1));
     float m = luma(centre);
-    float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
-    if (hi - lo < max(0.05, hi * 0.125)) { fragColor = vec4(centre, 1.0); return; } // no edge here
-    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
-    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    c.lo = min(m, min(min(c.nw, c.ne), min(c.sw, c.se)));
+    c.hi = max(m, max(max(c.nw, c.ne), max(c.sw, c.se)));
+    return c;
+}
+bool isEdge(Corners c) { return !(c.hi - c.lo < max(0.05, c.hi * 0.125)); }
+ivec2 pixel() { return ivec2(vUv / uTexel); }
+)";
+
+const char* const kEdgeMarkFragment = R"(
+void main() {
+    vec3 centre = texel(pixel(), 0, 0);
+    fragColor = vec4(centre, 1.0);
+    gl_FragDepth = isEdge(corners(pixel(), centre)) ? 0.0 : 1.0;
+}
+)";
+
+// Drawn at mid depth with the depth test passing in front of the marks only: unmarked pixels
+// are never shaded.
+const char* const kEdgeSmoothFragment = R"(
+vec3 at(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
+void main() {
+    Corners c = corners(pixel(), texel(pixel(), 0, 0));
+    vec2 dir = vec2(-((c.nw + c.ne) - (c.sw + c.se)), (c.nw + c.sw) - (c.ne + c.se));
+    float reduce = max((c.nw + c.ne + c.sw + c.se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0);
     vec3 near = 0.5 * (at(dir * (1.0 / 3.0 - 0.5)) + at(dir * (2.0 / 3.0 - 0.5)));
     vec3 far = near * 0.5 + 0.25 * (at(dir * -0.5) + at(dir * 0.5));
     float l = luma(far);
-    fragColor = vec4(l < lo || l > hi ? near : far, 1.0);
+    fragColor = vec4(l < c.lo || l > c.hi ? near : far, 1.0);
 }
 )";
 

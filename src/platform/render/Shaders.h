@@ -9,6 +9,9 @@ extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kScreenVertex;
+// The edge passes' fragment sources follow kEdgeCommon.
+extern const char* const kEdgeCommon;
+extern const char* const kEdgeMarkFragment;
 extern const char* const kEdgeSmoothFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;

@@ -9,7 +9,17 @@
 namespace vd {
 namespace {
 Window* g_current = nullptr;
+
+// What the driver gave, which may differ from what was asked.
+int windowDepthBits() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint type = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type == GL_NONE) return 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits;
 }
+} // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     // No desktop session and no driver named: say so before SDL's probing prints its own errors.
@@ -34,7 +44,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -57,9 +67,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     std::unique_ptr<Window> result(new Window());
     result->window_ = window;
     result->context_ = context;
+    result->depthBits_ = windowDepthBits();
     gl::setContextAlive(true);
     g_current = result.get();
-    Log::info("Window ", options.width, "x", options.height, " on ", result->rendererName());
+    Log::info("Window ", options.width, "x", options.height, " on ", result->rendererName(), ", depth ",
+              result->depthBits_, " bits");
+    if (result->depthBits_ == 0) Log::info("The window has no depth buffer: frames are drawn offscreen and copied in");
     return result;
 }
 

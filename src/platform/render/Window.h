@@ -13,6 +13,7 @@ struct WindowOptions {
     int height = 720;  // pixels
     bool vsync = true;
     bool resizable = true;
+    int depthBits = 24; // asked of the window's framebuffer; what it got is depthBits()
 };
 
 class Window {
@@ -26,6 +27,9 @@ public:
     // The framebuffer's size in pixels (differs from the window's on high-density screens).
     glm::ivec2 drawableSize() const;
     void swap();
+    // Bits of depth the window's own framebuffer has (0: none, so the renderer draws the 3D
+    // image elsewhere and copies it in).
+    int depthBits() const { return depthBits_; }
     // The GL driver's own name for itself ("llvmpipe (LLVM 15.0.6, 256 bits)").
     std::string rendererName() const;
 
@@ -35,6 +39,7 @@ private:
     Window() = default;
     void* window_ = nullptr;  // SDL_Window
     void* context_ = nullptr; // SDL_GLContext
+    int depthBits_ = 0;
 };
 
 } // namespace vd
