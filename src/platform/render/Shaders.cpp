@@ -9,8 +9,6 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-// Vertices are transformed on the drawing thread in software GL, pixels on all cores: work that
-// can wait for the pixel (the shadow lookup's position) does.
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uModelViewProjection;
@@ -21,6 +19,12 @@ out vec4 vColor;
 #if TEXTURED
 out vec2 vUv;
 #endif
+#if SHADOWS
+// The sun's projection is orthographic, so the position in its shadow map is linear in the world
+// position and interpolates exactly: one transform per vertex instead of one per pixel.
+uniform mat4 uLightViewProjection;
+out vec3 vShadow; // shadow-map position (xy) and depth (z), 0..1
+#endif
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = (uModel * p).xyz;
@@ -28,6 +32,9 @@ void main() {
     vColor = aColor;
 #if TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#if SHADOWS
+    vShadow = (uLightViewProjection * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
 #endif
     gl_Position = uModelViewProjection * p;
 }
@@ -52,7 +59,7 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams; // density, start, end
 #if SHADOWS
-uniform mat4 uLightViewProjection;
+in vec3 vShadow;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 #endif
@@ -60,8 +67,7 @@ out vec4 fragColor;
 
 float sunVisibility(vec3 normal) {
 #if SHADOWS
-    vec4 light = uLightViewProjection * vec4(vWorld, 1.0);
-    vec3 p = light.xyz / light.w * 0.5 + 0.5;
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = clamp(1.0 - dot(normal, -uSunDirection), 0.0, 1.0);
     float bias = 0.0008 + 0.002 * slope;
