@@ -14,11 +14,10 @@ class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
         std::string error;
-        WindowOptions options;
-        options.width = 320;
-        options.height = 180;
-        options.vsync = false;
-        window = Window::open(options, error);
+        windowOptions.width = 320;
+        windowOptions.height = 180;
+        windowOptions.vsync = false;
+        window = Window::open(windowOptions, error);
         ASSERT_TRUE(window) << "no GL window: " << error;
         renderer = &engine.addSystem<Renderer>(*window);
         renderer->setKeepFrames(true);
@@ -31,6 +30,7 @@ protected:
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
 
+    WindowOptions windowOptions; // a test may change the rest before SetUp
     std::unique_ptr<Window> window;
     Renderer* renderer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -77,6 +78,93 @@ TEST_F(SceneRenderTest, QualityLevelsDifferInShadowsAndResolution) {
     for (std::size_t i = 0; i < high.size(); i += 3)
         if (std::abs(int(high[i]) - int(low[i])) + std::abs(int(high[i + 1]) - int(low[i + 1])) > 24) ++different;
     EXPECT_GT(different, 200) << "the shadow and the sharper image change many pixels";
+}
+
+// Every kind of surface has a program of its own: each must compile and draw its own colour, and
+// an untextured surface must not pick up the texture drawn before it.
+TEST_F(SceneRenderTest, EveryKindOfSurfaceDrawsItsOwnColour) {
+    auto green = std::make_shared<Texture>("green", 2, 2);
+    green->fill([](float, float) { return rgb(0x00FF00); });
+    MeshBuilder builder;
+    builder.box({0, 0, 0}, {1, 1, 1});
+    const MeshPtr cube = builder.build("cube");
+    auto textured = makeMaterial("textured", rgb(0xFFFFFF));
+    textured->mainTexture = green;
+    auto& left = object("Textured").addComponent<MeshRenderer>(cube, textured);
+    left.transform().setPosition({-1.5f, 1, -2}); // nearer: drawn first
+    box->transform().setPosition({1.5f, 1, 0});
+    struct Case {
+        ShaderKind shader;
+        bool fog;
+        FogMode fogMode;
+        int quality; // 0: no shadows, 3: shadows
+        float specular;
+    };
+    const Case cases[] = {
+        {ShaderKind::Lit, false, FogMode::Linear, 0, 0.0f},
+        {ShaderKind::Lit, true, FogMode::Linear, 3, 0.0f},
+        {ShaderKind::Lit, true, FogMode::Exponential, 3, 0.6f},
+        {ShaderKind::Lit, true, FogMode::ExponentialSquared, 0, 0.6f},
+        {ShaderKind::Unlit, true, FogMode::Exponential, 3, 0.0f},
+        {ShaderKind::Unlit, false, FogMode::Linear, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.shader) << " fog " << c.fog << "/" << int(c.fogMode)
+                                        << " quality " << c.quality << " specular " << c.specular);
+        textured->shader = box->material->shader = c.shader;
+        textured->specular = box->material->specular = c.specular;
+        RenderSettings::fog = c.fog;
+        RenderSettings::fogMode = c.fogMode;
+        QualitySettings::setQualityLevel(c.quality);
+        frames(1);
+        const glm::ivec3 onTextured = pixel(75, 90), onPlain = pixel(215, 90);
+        EXPECT_GT(onTextured.g, onTextured.r + 40) << "the textured cube is green";
+        EXPECT_GT(onPlain.r, onPlain.g + 40) << "the untextured box stays red";
+        EXPECT_LT(onPlain.b, 90);
+    }
+    QualitySettings::setQualityLevel(5);
+}
+
+// Smoothing copies the picture and blends only where brightness changes sharply.
+TEST_F(SceneRenderTest, EdgeSmoothingChangesEdgesOnly) {
+    box->transform().setEulerAngles({0, 0, 30}); // slanted edges, where smoothing shows
+    QualitySettings::setQualityLevel(3); // sharp; without fog, 4 differs from it in smoothing alone
+    frames(1);
+    const auto sharp = renderer->readLastFrame();
+    QualitySettings::setQualityLevel(4);
+    frames(1);
+    const auto smooth = renderer->readLastFrame();
+    QualitySettings::setQualityLevel(5);
+    ASSERT_EQ(sharp.size(), smooth.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < sharp.size(); i += 3)
+        if (sharp[i] != smooth[i] || sharp[i + 1] != smooth[i + 1] || sharp[i + 2] != smooth[i + 2]) ++changed;
+    const int area = static_cast<int>(sharp.size() / 3);
+    EXPECT_GT(changed, 50) << "the box's outline is smoothed";
+    EXPECT_LT(changed, area / 10) << "flat areas are copied as they are";
+}
+
+class NoDepthWindowTest : public SceneRenderTest {
+protected:
+    NoDepthWindowTest() { windowOptions.depthBits = 0; }
+};
+
+// Drawing straight into the window and the edge marks need its depth buffer: without one the
+// frame is drawn in an image of its own, and near things still hide far ones.
+TEST_F(NoDepthWindowTest, NearThingsHideFarOnesAtEveryLevel) {
+    if (window->depthBits() != 0) GTEST_SKIP() << "the driver gave the window a depth buffer anyway";
+    MeshBuilder builder;
+    builder.box({0, 0, 0}, {6, 6, 1});
+    auto& wall = object("Wall").addComponent<MeshRenderer>(builder.build("wall"), makeMaterial("white", rgb(0xFFFFFF)));
+    wall.transform().setPosition({0, 1, 3}); // behind the box
+    for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        QualitySettings::setQualityLevel(level);
+        frames(1);
+        const glm::ivec3 centre = pixel(160, 90);
+        EXPECT_GT(centre.r, centre.g + 40) << "the red box is in front of the white wall";
+    }
+    QualitySettings::setQualityLevel(5);
 }
 
 TEST_F(SceneRenderTest, ScreenshotIsAPngOfTheRequestedSizeAndNotBlank) {

@@ -6,20 +6,34 @@ namespace vd {
 
 const std::array<QualityLevel, QualitySettings::kLevelCount>& QualitySettings::levels() {
     // Low levels give up shadows, sharpness and distance first: they cost the most on a phone-class
-    // GPU and in software rendering.
+    // GPU and in software rendering. Each level up adds something visible: shadows at 3, smooth
+    // edges and the full distance at 4, sharper shadows at 5.
     static const std::array<QualityLevel, kLevelCount> table{{
         {"Fastest", false, 0, 0.6f, 0.5f, false, 0.4f},
         {"Fast", false, 0, 0.75f, 0.6f, false, 0.6f},
         {"Simple", false, 0, 0.85f, 0.75f, false, 0.8f},
         {"Good", true, 1024, 1.0f, 0.85f, false, 1.0f},
         {"Beautiful", true, 1024, 1.0f, 1.0f, true, 1.0f},
-        {"Fantastic", true, 1024, 1.0f, 1.0f, true, 1.0f},
+        {"Fantastic", true, 2048, 1.0f, 1.0f, true, 1.0f},
     }};
     return table;
 }
 
-void QualitySettings::setQualityLevel(int level, bool /*applyExpensiveChanges*/) {
+QualityLevel QualitySettings::current_ = QualitySettings::levels()[5];
+
+void QualitySettings::setQualityLevel(int level, bool applyExpensiveChanges) {
     level_ = std::clamp(level, 0, kLevelCount - 1);
+    const QualityLevel& wanted = levels()[static_cast<std::size_t>(level_)];
+    if (applyExpensiveChanges) {
+        current_ = wanted;
+        return;
+    }
+    QualityLevel mixed = wanted;
+    mixed.shadowMapSize = current_.shadowMapSize;
+    mixed.resolutionScale = current_.resolutionScale;
+    mixed.antiAliasing = current_.antiAliasing;
+    mixed.shadows = wanted.shadows && mixed.shadowMapSize > 0;
+    current_ = mixed;
 }
 
 } // namespace vd

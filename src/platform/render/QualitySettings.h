@@ -1,6 +1,6 @@
 #pragma once
 // Graphics quality levels 0 ("Fastest") to 5 ("Fantastic"). The renderer reads the current
-// level every frame, so a switch shows on the next frame. Headless runs keep the level only.
+// settings every frame, so a switch shows on the next frame. Headless runs keep the level only.
 #include <array>
 #include <string>
 
@@ -21,14 +21,18 @@ public:
     static constexpr int kLevelCount = 6;
 
     static int getQualityLevel() { return level_; }
-    // Out-of-range levels are clamped. `applyExpensiveChanges` is accepted for callers that pass
-    // it; every change applies at once here.
+    // Out-of-range levels are clamped. Without `applyExpensiveChanges` only the settings that
+    // cost nothing to switch (shadows on or off, draw distance, particles) change now; those that
+    // make the renderer build new images (resolution, shadow-map size, edge smoothing) keep
+    // their values until a later call applies them. Shadows wait for a shadow map if there is none.
     static void setQualityLevel(int level, bool applyExpensiveChanges = true);
-    static const QualityLevel& current() { return levels()[static_cast<std::size_t>(level_)]; }
+    // What the renderer uses now: the level's settings, or a mix while expensive changes wait.
+    static const QualityLevel& current() { return current_; }
     static const std::array<QualityLevel, kLevelCount>& levels();
 
 private:
     static inline int level_ = 5;
+    static QualityLevel current_;
 };
 
 } // namespace vd
