@@ -26,6 +26,14 @@ void AdPresenter::Skip() {
     if (AdServices* ads = AdServices::find()) ads->skipShown();
 }
 
+void AdPresenter::FollowAdvertisement() {
+    if (AdServices* ads = AdServices::find()) ads->clickShown();
+}
+
+void AdPresenter::FollowBanner() {
+    if (AdServices* ads = AdServices::find()) ads->clickBanner();
+}
+
 void AdPresenter::showFullScreen(bool shown) {
     if (fullScreen && fullScreen->activeSelf() != shown) fullScreen->setActive(shown);
     if (!shown) drawnShowing_.reset();
@@ -35,6 +43,14 @@ void AdPresenter::showBanner(bool shown) {
     if (bannerSlot && bannerSlot->activeSelf() != shown) bannerSlot->setActive(shown);
 }
 
+void AdPresenter::bindFollow(Button* control, const char* operation, void (AdPresenter::*follow)()) {
+    if (!control) return;
+    const ObjectRef<AdPresenter> self(this);
+    control->onClick.bind(operation, [self, follow] {
+        if (self) (self.get()->*follow)();
+    });
+}
+
 void AdPresenter::update() {
     const AdServices* ads = AdServices::find();
     const AdServices::Showing* showing = ads ? ads->onScreen() : nullptr;
@@ -42,7 +58,9 @@ void AdPresenter::update() {
     const bool banner = ads && ads->bannerShown();
     if (banner && !bannerDrawn_ && bannerSlot) {
         if (strip_) destroy(strip_.get());
-        strip_ = &drawHouseAdBanner(bannerSlot->transform(), ads->bannerCreative());
+        const DrawnAd strip = drawHouseAdBanner(bannerSlot->transform(), ads->bannerCreative());
+        strip_ = strip.root;
+        bindFollow(strip.follow, "AdPresenter.FollowBanner", &AdPresenter::FollowBanner);
     }
     bannerDrawn_ = banner;
     showBanner(banner && !showing); // a full-screen advertisement covers the strip
@@ -51,7 +69,9 @@ void AdPresenter::update() {
     if (!showing) return;
     if (drawnShowing_ != showing->record && creativeSlot) {
         if (card_) destroy(card_.get());
-        card_ = &drawHouseAdCard(creativeSlot->transform(), showing->creative);
+        const DrawnAd card = drawHouseAdCard(creativeSlot->transform(), showing->creative);
+        card_ = card.root;
+        bindFollow(card.follow, "AdPresenter.FollowAdvertisement", &AdPresenter::FollowAdvertisement);
         drawnShowing_ = showing->record;
     }
     const bool video = showing->kind != AdKind::Interstitial;

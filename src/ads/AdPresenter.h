@@ -29,11 +29,15 @@ public:
 
     void Close(); // bound to the close button
     void Skip();  // bound to the skip button
+    // Bound to a promoted game's call to action and to its banner: opens the game's page.
+    void FollowAdvertisement();
+    void FollowBanner();
 
 protected:
     void update() override;
 
 private:
+    void bindFollow(Button* control, const char* operation, void (AdPresenter::*follow)());
     void showFullScreen(bool shown);
     void showBanner(bool shown);
     std::optional<std::size_t> drawnShowing_; // the record of the card drawn now

@@ -71,7 +71,7 @@ void ridingScene(Transform& parent, glm::vec2 size, const AdCreative& ad) {
 
 } // namespace
 
-GameObject& drawHouseAdCard(Transform& parent, const AdCreative& ad) {
+DrawnAd drawHouseAdCard(Transform& parent, const AdCreative& ad) {
     constexpr glm::vec2 kCard{900.0f, 560.0f};
     Image& card = ui::image(parent, "Card", {{0.5f, 0.5f}, kCard, {0, -10}}, shade(ad.colour, 0.35f));
     card.cornerRadius = 24.0f;
@@ -81,14 +81,16 @@ GameObject& drawHouseAdCard(Transform& parent, const AdCreative& ad) {
     ui::text(card.transform(), "Title", {{0.5f, 0.0f}, {840, 70}, {0, 150}}, ad.title, 56.0f, kWhite).shadow = true;
     Text& tagline = ui::text(card.transform(), "Tagline", {{0.5f, 0.0f}, {840, 36}, {0, 100}}, ad.tagline, 24.0f, kWhite);
     tagline.font = FontStyle::Regular;
-    Image& action = ui::image(card.transform(), "Action", {{0.5f, 0.0f}, {300, 56}, {0, 45}}, rgb(0xF5A623));
-    action.cornerRadius = 28.0f;
-    const char* call = ad.art == AdCreative::Art::PromotedGame ? "PLAY FREE" : "SEE IN GARAGE";
-    ui::text(action.transform(), "Text", UiPlace::fill(), call, 26.0f, kTyre);
-    return card.gameObject();
+    if (ad.page.empty()) {
+        ui::text(card.transform(), "Call", {{0.5f, 0.0f}, {840, 56}, {0, 45}}, "Unlock it in the garage", 28.0f, rgb(0xF5A623));
+        return {&card.gameObject(), nullptr};
+    }
+    Button& action = ui::button(card.transform(), "Action", {{0.5f, 0.0f}, {300, 56}, {0, 45}}, "PLAY FREE", rgb(0xF5A623));
+    action.gameObject().getComponent<Image>()->cornerRadius = 28.0f;
+    return {&card.gameObject(), &action};
 }
 
-GameObject& drawHouseAdBanner(Transform& parent, const AdCreative& ad) {
+DrawnAd drawHouseAdBanner(Transform& parent, const AdCreative& ad) {
     Image& strip = ui::image(parent, "Strip", UiPlace::fill(), shade(ad.colour, 0.9f));
     strip.cornerRadius = 6.0f;
     bicycle(strip.transform(), {-180.0f, -6.0f}, 36.0f, kWhite);
@@ -96,11 +98,12 @@ GameObject& drawHouseAdBanner(Transform& parent, const AdCreative& ad) {
     Text& tagline = ui::text(strip.transform(), "Tagline", {{0.5f, 0.5f}, {250, 24}, {-10, -16}}, ad.tagline, 15.0f, kWhite,
                              TextAnchor::MiddleLeft);
     tagline.font = FontStyle::Regular;
+    const bool followable = !ad.page.empty();
     Image& action = ui::image(strip.transform(), "Action", {{1.0f, 0.5f}, {96, 40}, {-60, 0}}, rgb(0xF5A623));
     action.cornerRadius = 20.0f;
-    ui::text(action.transform(), "Text", UiPlace::fill(), "INSTALL", 18.0f, kTyre);
+    ui::text(action.transform(), "Text", UiPlace::fill(), followable ? "INSTALL" : "GARAGE", 18.0f, kTyre);
     ui::text(strip.transform(), "AdTag", {{0.0f, 1.0f}, {30, 18}, {17, -10}}, "Ad", 13.0f, kWhite);
-    return strip.gameObject();
+    return {&strip.gameObject(), followable ? &strip.gameObject().addComponent<Button>() : nullptr};
 }
 
 } // namespace vd

@@ -4,6 +4,8 @@
 
 #include "ads/AdPresenter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/os/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -14,7 +16,11 @@ namespace {
 
 class AdPresenterTest : public AdsTest {
 protected:
-    AdPresenterTest() { playerControls = true; }
+    AdPresenterTest() {
+        playerControls = true;
+        Application::setUrlOpener("true"); // a page "opens" and nothing appears on the desktop
+    }
+    ~AdPresenterTest() override { Application::setUrlOpener(""); }
     static bool shown(const char* path) { return GameObject::find(path) != nullptr; }
     static void click(const char* path) {
         GameObject* control = GameObject::find(path);
@@ -30,7 +36,15 @@ TEST_F(AdPresenterTest, TheBannerIsAStripAtTheTopWhileShownAndBehindAFullScreenA
     scheduler().RequestBanner();
     frames(1);
     ASSERT_TRUE(shown("AdCanvas/Banner/Strip/Title"));
-    EXPECT_FALSE(text("AdCanvas/Banner/Strip/Title").empty()) << "a house advertisement, never a blank box";
+    EXPECT_EQ(text("AdCanvas/Banner/Strip/Title"), "HILLCLIMB") << "a house advertisement, never a blank box";
+    {
+        Log::Capture log;
+        click("AdCanvas/Banner/Strip");
+        frames(1);
+        EXPECT_TRUE(log.contains("Opening https://play.google.com/store/apps/details?id=com.vardune.hillclimb"));
+        EXPECT_TRUE(log.contains("HandleAdOpened event received"));
+        EXPECT_TRUE(log.contains("HandleAdLeftApplication event received"));
+    }
 
     scheduler().ShowOrvoAds();
     frames(1);
@@ -52,6 +66,12 @@ TEST_F(AdPresenterTest, AnInterstitialWaitsForTheCloseButtonWhichComesAfterTwoSe
     EXPECT_FALSE(shown("AdCanvas/FullScreen/Close"));
     EXPECT_EQ(text("AdCanvas/FullScreen/CloseHint"), "Close in 2");
     EXPECT_FALSE(shown("AdCanvas/FullScreen/Video"));
+
+    Log::Capture log;
+    click("AdCanvas/FullScreen/Creative/Card/Action");
+    frames(1);
+    EXPECT_TRUE(log.contains("HandleInterstitialLeftApplication event received"));
+    EXPECT_TRUE(shown("AdCanvas/FullScreen")) << "back from the store, the advertisement is still there";
 
     seconds(AdServices::kCloseAfterSeconds);
     ASSERT_TRUE(shown("AdCanvas/FullScreen/Close"));

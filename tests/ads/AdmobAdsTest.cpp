@@ -70,11 +70,11 @@ TEST_F(AdmobAdsTest, EachShowingAttemptLoadsTheNextInterstitial) {
     Log::Capture log;
     AdmobAds& adapter = startAdapter(AdFill::Always);
     waitLoads();
-    const auto first = adapter.interstitial;
+    const InterstitialAd* first = adapter.interstitial.get(); // the adapter alone holds it
     adapter.ShowInterstitial();
     ASSERT_NE(ads->onScreen(), nullptr);
     EXPECT_EQ(showing().kind, AdKind::Interstitial);
-    EXPECT_NE(adapter.interstitial, first) << "the next one loads while this one is on screen";
+    EXPECT_NE(adapter.interstitial.get(), first) << "the next one loads while this one is on screen";
     EXPECT_FALSE(adapter.IsInterstitialAvailable());
     watchToTheEnd();
     EXPECT_TRUE(log.contains("HandleInterstitialOpened event received"));
@@ -86,11 +86,11 @@ TEST_F(AdmobAdsTest, EachShowingAttemptLoadsTheNextInterstitial) {
     adapter.RequestInterstitial();
     waitLoads();
     EXPECT_TRUE(log.contains("HandleInterstitialFailedToLoad event received with message: No fill"));
-    const auto failed = adapter.interstitial;
+    const InterstitialAd* failed = adapter.interstitial.get();
     adapter.ShowInterstitial();
     EXPECT_TRUE(log.contains("Interstitial is not ready yet."));
     EXPECT_EQ(ads->onScreen(), nullptr);
-    EXPECT_NE(adapter.interstitial, failed) << "a new request follows";
+    EXPECT_NE(adapter.interstitial.get(), failed) << "a new request follows";
 }
 
 TEST_F(AdmobAdsTest, AFailedBannerIsLoggedAndNotRetried) {

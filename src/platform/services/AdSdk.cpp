@@ -41,7 +41,12 @@ void AdUnit::startLoad(std::string adUnitId, AdRequest request) {
 bool AdUnit::presentLoaded(AdKind kind, std::function<void(AdOutcome)> ended) {
     AdServices* ads = services("a show");
     if (!ads || !loaded_) return false;
-    if (!ads->present({kind, AdNetwork::AdSdk, adUnitId_, ads->nextCreative(), std::move(ended), 0.0, 0})) return false;
+    // The SDK holds what it shows until it leaves the screen, even when the game drops it.
+    auto clicked = [unit = shared_from_this()] {
+        if (unit->OnAdLeavingApplication) unit->OnAdLeavingApplication();
+    };
+    if (!ads->present({kind, AdNetwork::AdSdk, adUnitId_, ads->nextCreative(), std::move(ended), clicked, 0.0, 0}))
+        return false;
     loaded_ = false; // an advertisement is shown once
     raise(OnAdOpening);
     return true;
@@ -59,8 +64,17 @@ void BannerView::LoadAd(AdRequest request) { startLoad(adUnitId_, std::move(requ
 
 void BannerView::loaded() { refreshScreen(); }
 
-void BannerView::refreshScreen() const {
-    if (AdServices* ads = AdServices::find()) ads->setBannerShown(wantShown_ && loaded_, adUnitId_);
+void BannerView::refreshScreen() {
+    AdServices* ads = AdServices::find();
+    if (!ads) return;
+    // A followed banner opens its page in the game first, then leaves for the store.
+    std::weak_ptr<AdUnit> self = weak_from_this();
+    ads->setBannerShown(wantShown_ && loaded_, adUnitId_, [self] {
+        const auto unit = self.lock();
+        if (!unit) return;
+        if (unit->OnAdOpening) unit->OnAdOpening();
+        if (unit->OnAdLeavingApplication) unit->OnAdLeavingApplication();
+    });
 }
 
 void BannerView::Show() {
@@ -76,9 +90,8 @@ void BannerView::Hide() {
 void InterstitialAd::LoadAd(AdRequest request) { startLoad(adUnitId_, std::move(request)); }
 
 void InterstitialAd::Show() {
-    std::weak_ptr<AdUnit> self = weak_from_this();
-    presentLoaded(AdKind::Interstitial, [self](AdOutcome) {
-        if (const auto unit = self.lock(); unit && unit->OnAdClosed) unit->OnAdClosed();
+    presentLoaded(AdKind::Interstitial, [unit = shared_from_this()](AdOutcome) {
+        if (unit->OnAdClosed) unit->OnAdClosed();
     });
 }
 
@@ -95,10 +108,7 @@ void RewardBasedVideoAd::LoadAd(AdRequest request, std::string adUnitId) {
 }
 
 void RewardBasedVideoAd::Show() {
-    std::weak_ptr<AdUnit> self = weak_from_this();
-    presentLoaded(AdKind::RewardedVideo, [self](AdOutcome outcome) {
-        const auto unit = std::static_pointer_cast<RewardBasedVideoAd>(self.lock());
-        if (!unit) return;
+    presentLoaded(AdKind::RewardedVideo, [unit = std::static_pointer_cast<RewardBasedVideoAd>(shared_from_this())](AdOutcome outcome) {
         if (outcome == AdOutcome::Finished && unit->OnAdRewarded) unit->OnAdRewarded(Reward{"coins", 1.0});
         if (unit->OnAdClosed) unit->OnAdClosed();
     });

@@ -85,7 +85,7 @@ public:
 
 private:
     void loaded() override;
-    void refreshScreen() const;
+    void refreshScreen();
     AdSize size_;
     AdPosition position_;
     bool wantShown_ = true; // the SDK shows a banner as soon as it loads unless it is hidden

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Report.h"
 #include "platform/core/Time.h"
+#include "platform/os/Application.h"
 #include "platform/services/AdSdk.h"
 
 #include <algorithm>
@@ -149,12 +150,27 @@ void AdServices::end(AdOutcome outcome) {
     if (done.ended) sdkThread_.raise([ended = std::move(done.ended), outcome] { ended(outcome); });
 }
 
-void AdServices::setBannerShown(bool shown, const std::string& placement) {
+void AdServices::setBannerShown(bool shown, const std::string& placement, std::function<void()> clicked) {
     if (shown && !bannerShown_) {
         bannerCreative_ = nextCreative();
         record(AdKind::Banner, AdNetwork::AdSdk, placement, "shown");
     }
     bannerShown_ = shown;
+    bannerClicked_ = shown ? std::move(clicked) : nullptr;
+}
+
+bool AdServices::follow(const AdCreative& creative, const std::function<void()>& clicked) {
+    if (creative.page.empty() || !Application::openURL(creative.page)) return false;
+    sdkThread_.raise(clicked);
+    return true;
+}
+
+void AdServices::clickShown() {
+    if (showing_) follow(showing_->creative, showing_->clicked);
+}
+
+void AdServices::clickBanner() {
+    if (bannerShown_) follow(bannerCreative_, bannerClicked_);
 }
 
 AdCreative AdServices::nextCreative() {

@@ -72,6 +72,7 @@ public:
         std::string placement;
         AdCreative creative;
         std::function<void(AdOutcome)> ended; // runs on the SDK thread
+        std::function<void()> clicked;        // the player followed it (SDK thread); may be empty
         double elapsed = 0.0;                 // s on screen
         std::size_t record = 0;
     };
@@ -102,9 +103,13 @@ public:
     // The player's controls in a window.
     void closeShown(); // closes an interstitial once its close button is shown
     void skipShown();  // skips a video
+    // Follows the advertisement on screen (or the banner): opens the advertised game's page and
+    // tells its network that the player left the game. Bicycle advertisements lead nowhere.
+    void clickShown();
+    void clickBanner();
 
-    // The banner strip at the top of the screen.
-    void setBannerShown(bool shown, const std::string& placement);
+    // The banner strip at the top of the screen; `clicked` runs on the SDK thread.
+    void setBannerShown(bool shown, const std::string& placement, std::function<void()> clicked = {});
     bool bannerShown() const { return bannerShown_; }
     const AdCreative& bannerCreative() const { return bannerCreative_; }
 
@@ -142,8 +147,11 @@ private:
     double clock_ = 0.0; // unscaled s since the service started
     std::vector<PendingLoad> loads_;
     std::optional<Showing> showing_;
+    bool follow(const AdCreative& creative, const std::function<void()>& clicked);
+
     bool bannerShown_ = false;
     AdCreative bannerCreative_;
+    std::function<void()> bannerClicked_;
     std::size_t nextCreative_ = 0;
     std::vector<AdRecord> records_;
     VideoNetworkState videoNetwork_;

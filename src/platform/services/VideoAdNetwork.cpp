@@ -65,7 +65,7 @@ void VideoAdNetwork::Show(const std::string& placementId, ShowOptions options) {
     auto ended = [callback = options.resultCallback](AdOutcome outcome) {
         if (callback) callback(static_cast<ShowResult>(outcome));
     };
-    if (!ads->present({kind, AdNetwork::VideoNetwork, placementId, ads->nextCreative(), ended, 0.0, 0})) return fail();
+    if (!ads->present({kind, AdNetwork::VideoNetwork, placementId, ads->nextCreative(), ended, {}, 0.0, 0})) return fail();
     ads->videoNetwork().ready[placementId] = false;
     loadPlacement(*ads, placementId);
 }
