@@ -1,6 +1,7 @@
 // One fixed step of the physics world with three bicycles riding on a level mesh of 20,000
 // triangles: their pedals, bicycle logic and wheel rays, the world step and (in the first) the
 // riders' posing, run as one 0.02 s frame.
+#include "BenchGround.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/controlHub.h"
 #include "platform/anim/Animator.h"
@@ -10,38 +11,17 @@
 #include "platform/physics/PrimitiveColliders.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
-#include <memory>
 
 namespace {
 
 constexpr float kStep = 0.02f; // s: one fixed step a frame
-
-// A 200 m square of gently rolling ground, 100 × 100 quads (20,000 triangles).
-std::shared_ptr<vd::TriangleMesh> rollingGround() {
-    constexpr int kQuads = 100;
-    constexpr float kSize = 200.0f; // m
-    auto mesh = std::make_shared<vd::TriangleMesh>();
-    for (int z = 0; z <= kQuads; ++z)
-        for (int x = 0; x <= kQuads; ++x) {
-            const float px = kSize * (static_cast<float>(x) / kQuads - 0.5f);
-            const float pz = kSize * (static_cast<float>(z) / kQuads - 0.5f);
-            mesh->vertices.push_back({px, 0.3f * std::sin(px * 0.1f) * std::cos(pz * 0.13f), pz});
-        }
-    const auto at = [](int x, int z) { return static_cast<std::uint32_t>(z * (kQuads + 1) + x); };
-    for (int z = 0; z < kQuads; ++z)
-        for (int x = 0; x < kQuads; ++x)
-            mesh->indices.insert(mesh->indices.end(),
-                                 {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
-    return mesh;
-}
 
 // `posing` false: the riders hold still (their animators off), leaving the physics step alone.
 void runThreeBicycles(benchmark::State& state, bool posing) {
     vd::Engine engine;
     engine.addSystem<vd::PhysicsWorld>();
     engine.scenes().registerScene("Bench", [](vd::Scene& scene) {
-        scene.createObject("Level").addComponent<vd::MeshCollider>().setSharedMesh(rollingGround());
+        scene.createObject("Level").addComponent<vd::MeshCollider>().setSharedMesh(vd::bench::rollingGround());
         const auto& setups = vd::aiBicycles();
         for (std::size_t i = 0; i < setups.size(); ++i) {
             const vd::Template bicycle = vd::bicycleTemplate(setups[i], true);

@@ -1,0 +1,54 @@
+// Building the navigation mesh of a level-sized course: the shared 200 m square of rolling ground
+// (20,000 triangles) with 64 posts and 8 long walls standing on it, at the game's cell size
+// (0.6 m) and at finer ones (0.5 m, 0.3 m) for comparison. Then one path query across it.
+#include "BenchGround.h"
+#include "platform/nav/NavMesh.h"
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+namespace {
+
+vd::NavGeometry course() {
+    vd::NavGeometry g;
+    g.addTriangles(*vd::bench::rollingGround(), glm::mat4(1.0f));
+    for (int i = 0; i < 64; ++i) {
+        const float x = -84.0f + 24.0f * static_cast<float>(i % 8), z = -84.0f + 24.0f * static_cast<float>(i / 8);
+        g.addBox(glm::translate(glm::mat4(1.0f), {x, 1.0f, z}), {0.5f, 1.0f, 0.5f});
+    }
+    for (int i = 0; i < 8; ++i)
+        g.addBox(glm::translate(glm::mat4(1.0f), {-70.0f + 20.0f * static_cast<float>(i), 1.0f, 0.0f}),
+                 {0.3f, 1.0f, 30.0f});
+    return g;
+}
+
+void BM_NavMeshBuildLevel(benchmark::State& state) {
+    const vd::NavGeometry geometry = course();
+    vd::NavBuildSettings settings;
+    settings.cellSize = static_cast<float>(state.range(0)) / 100.0f;
+    int polygons = 0;
+    for (auto _ : state) {
+        std::string error;
+        auto mesh = vd::NavMesh::build(geometry, settings, error);
+        if (!mesh) state.SkipWithError(error.c_str());
+        else polygons = mesh->polygonCount();
+    }
+    state.counters["polygons"] = polygons;
+}
+BENCHMARK(BM_NavMeshBuildLevel)->Arg(60)->Arg(50)->Arg(30)->ArgName("cell_cm")->Unit(benchmark::kMillisecond);
+
+void BM_NavMeshPathAcrossLevel(benchmark::State& state) {
+    std::string error;
+    const auto mesh = vd::NavMesh::build(course(), {}, error);
+    std::vector<glm::vec3> corners;
+    const glm::vec3 extents{1.0f, 2.0f, 1.0f};
+    for (auto _ : state) {
+        mesh->findPath({-95.0f, 0.3f, -20.0f}, extents, {95.0f, 0.3f, 20.0f}, extents, corners);
+        benchmark::DoNotOptimize(corners.data());
+    }
+    state.counters["corners"] = static_cast<double>(corners.size());
+}
+BENCHMARK(BM_NavMeshPathAcrossLevel)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "ai/Kovo_AICarController.h"
+
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/CarKitBrakeZone.h"
+#include "profile/MConstants.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vd {
+namespace {
+
+// a + (b - a)·t with t clamped to 0..1.
+float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+// Speeds in the hub's unit, km/h.
+constexpr float kFullThrottleBelow = 10.0f;
+constexpr float kHalveSteeredThrottleAbove = 15.0f;
+constexpr float kStuckBelow = 1.0f;
+constexpr float kUnstuckAt = 25.0f;
+constexpr float kBackOffAfter = 3.0f;   // s stuck
+constexpr float kRideOnAfter = 4.0f;    // s stuck
+constexpr float kStandUpAfter = 2.0f;   // s on its side, summed over falls
+constexpr float kSpeedBackAfter = 2.0f; // s of half speed after standing up
+constexpr float kSharpTurn = 0.7f;      // path input beyond which the rider slows as in a brake zone
+constexpr float kThrottleScale = 0.8f;
+
+enum class RayLength { Wide, Tight, Side };
+struct Ray {
+    float degrees;   // off straight ahead, + to the right
+    RayLength length;
+    float nearPush;  // steering at a hit point-blank, falling to 0 at the ray's end
+};
+// An obstacle on the right pushes the steering left, and the reverse, the more the closer.
+constexpr std::array<Ray, 6> kRays{{
+    {10.0f, RayLength::Wide, -0.5f},
+    {-10.0f, RayLength::Wide, 0.5f},
+    {5.0f, RayLength::Tight, -1.0f},
+    {-5.0f, RayLength::Tight, 1.0f},
+    {90.0f, RayLength::Side, -1.0f},
+    {-90.0f, RayLength::Side, 1.0f},
+}};
+
+bool tippedOver(float degrees) { return degrees > 60.0f && degrees < 300.0f; }
+
+} // namespace
+
+void Kovo_AICarController::fixedUpdate() {
+    if (!validate()) return;
+    if (!carController) {
+        fail("Control Hub Couldn't Found!");
+        return;
+    }
+    if (!rigid) {
+        fail("Rigidbody Couldn't Found!");
+        return;
+    }
+    const float dt = Time::fixedDeltaTime();
+    navigate();
+    castRays();
+    feedHub(dt);
+    recover(dt);
+}
+
+void Kovo_AICarController::navigate() {
+    const controlHub& hub = *carController;
+    const glm::vec3 local = _AIType == AIType::FollowWaypoints ? localTarget() : glm::vec3(0.0f);
+    const float sideways = transform().inverseTransformDirection(navigator->desiredVelocity()).x;
+    const float n = std::clamp(2.0f * sideways, -1.0f, 1.0f);
+    headForTarget();
+
+    // The rays' part is the step before's: they are cast after this.
+    if (hub.direction == 1.0f)
+        steerInput = std::clamp(ignoreWaypointNow ? rayInput : rayInput + n, -1.0f, 1.0f);
+    else
+        steerInput = std::clamp(-n - rayInput, -1.0f, 1.0f); // backing off: the mirrored command
+
+    const float s = hub.speed;
+    if (inBrakeZone || std::abs(n) > kSharpTurn) {
+        // Full throttle at a standstill, none at the reference speed (none at all for a zone of 0).
+        gasInput = maximumSpeedInBrakeZone > 0.0f ? lerp(1.0f, 0.0f, s / maximumSpeedInBrakeZone) : 0.0f;
+    } else if (s < kFullThrottleBelow) {
+        gasInput = 1.0f;
+    } else {
+        gasInput = std::clamp(1.0f - (std::abs(n / 10.0f) - std::abs(rayInput / 10.0f)), 0.75f, 1.0f);
+    }
+
+    if (_AIType == AIType::FollowWaypoints) passWaypoint(local);
+}
+
+void Kovo_AICarController::castRays() {
+    PhysicsWorld* world = PhysicsWorld::current();
+    const Transform& t = transform();
+    glm::vec3 origin = t.position();
+    if (const GameObject* wheel = FrontLeftWheelCollider.get()) origin.y = wheel->transform().position().y;
+    const glm::quat rotation = t.rotation();
+    float sum = 0.0f;
+    bool anyHit = false;
+    for (const Ray& ray : kRays) {
+        const int length = ray.length == RayLength::Wide ? wideRayLength
+                           : ray.length == RayLength::Tight ? tightRayLength
+                                                           : sideRayLength;
+        const float radians = glm::radians(ray.degrees);
+        const glm::vec3 direction = rotation * glm::vec3(std::sin(radians), 0.0f, std::cos(radians));
+        RaycastHit hit;
+        // Trigger volumes (brake zones, checkpoints) and the rider's own body are seen through.
+        if (!world || !world->raycast(origin, direction, hit, static_cast<float>(length), obstacleLayers,
+                                      QueryTriggerInteraction::Ignore, rigid.get()))
+            continue;
+        if (!hit.collider || &hit.collider->transform().root() == &t) continue; // the rider's own rag doll
+        anyHit = true;
+        sum += lerp(ray.nearPush, 0.0f, hit.distance / static_cast<float>(length));
+    }
+    raycasting = anyHit;
+    rayInput = anyHit ? sum : 0.0f;
+    ignoreWaypointNow = anyHit && std::abs(rayInput) > 0.5f;
+}
+
+void Kovo_AICarController::feedHub(float dt) {
+    controlHub& hub = *carController;
+    if (IsToBeStopped || MConstants::isGameOver) {
+        if (hub.speed <= 0.0f) hub.rearBrakeOn = false;
+        hub.Vertical = 0.0f;
+        hub.Horizontal = 0.0f;
+        return;
+    }
+    float v = 0.0f;
+    if (hub.direction == 1.0f) {
+        v = gasInput;
+        if (limitSpeed) {
+            if (std::abs(steerInput) > 0.6f && hub.speed > kHalveSteeredThrottleAbove) v *= 0.5f;
+            // 1 up to 90 % of the limit, falling to 0 at it.
+            const float share = maximumSpeed > 0.0f ? hub.speed / maximumSpeed : 1.0f;
+            v *= std::clamp(lerp(10.0f, 0.0f, share), 0.0f, 1.0f);
+        }
+    }
+    hub.Vertical = v * kThrottleScale;
+    hub.Horizontal = smoothedSteer ? lerp(hub.Horizontal, steerInput, dt * 20.0f) : steerInput;
+}
+
+void Kovo_AICarController::recover(float dt) {
+    controlHub& hub = *carController;
+    // Stuck: short stops add up until the bicycle has once got going properly.
+    const float forward = transform().inverseTransformDirection(rigid->velocity()).z;
+    if (hub.speed <= kStuckBelow && forward < 1.0f) resetTime += dt;
+    if (resetTime >= kBackOffAfter) hub.direction = -1.0f;
+    if (resetTime >= kRideOnAfter || hub.speed >= kUnstuckAt) {
+        hub.direction = 1.0f;
+        resetTime = 0.0f;
+    }
+
+    // On its side or over on its nose or back: the time adds up across falls.
+    const glm::vec3 angles = transform().eulerAngles();
+    if (tippedOver(angles.z) || tippedOver(angles.x)) {
+        resetTime1 += dt;
+        if (resetTime1 > kStandUpAfter) standUp();
+    }
+}
+
+void Kovo_AICarController::standUp() {
+    Transform& t = transform();
+    const glm::vec3 toTarget = navigator->steeringTarget() - t.position();
+    const float heading = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+    t.setLocalRotation(quatFromEuler({0.0f, heading, 0.0f}));
+    resetTime1 = 0.0f;
+    t.setPosition(navigator->nextPosition());
+    // Stopped dead where it stands, and slower for a while.
+    maximumSpeed *= 0.5f;
+    rigid->setVelocity(glm::vec3(0.0f));
+    rigid->setAngularVelocity(glm::vec3(0.0f));
+    invoke([this] { resetSpeed(); }, kSpeedBackAfter);
+}
+
+void Kovo_AICarController::onTriggerEnter(Collider& other) {
+    if (const auto* zone = other.gameObject().getComponent<CarKitBrakeZone>()) {
+        inBrakeZone = true;
+        maximumSpeedInBrakeZone = zone->targetSpeed;
+    }
+}
+
+void Kovo_AICarController::onTriggerExit(Collider& other) {
+    // The zone's speed stays the reference of the sharp-turn rule until the next zone.
+    if (other.gameObject().getComponent<CarKitBrakeZone>()) inBrakeZone = false;
+}
+
+} // namespace vd

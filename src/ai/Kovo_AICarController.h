@@ -1,0 +1,32 @@
+#pragma once
+// Rides an opponent bicycle round its route through the bicycle's own control hub, as a player's
+// input would. Each physics step: the path finder's way to the next waypoint, six obstacle rays
+// that push the steering away from what lies ahead and beside, the hub fed with throttle and
+// steering, then recovery: backing off with mirrored steering when stuck, and standing the
+// bicycle back up on the path when it has lain on its side. Brake zones cap the speed.
+#include "ai/AIRiderNavigation.h"
+
+namespace vd {
+
+class Collider;
+
+class Kovo_AICarController : public AIRiderNavigation {
+public:
+    // maximumSpeed back to its set-up value (2 s after a tip-over recovery halved it).
+    void resetSpeed() { maximumSpeed = tempMaxSpeed; }
+
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+protected:
+    void fixedUpdate() override;
+
+private:
+    void navigate();
+    void castRays();
+    void feedHub(float dt);
+    void recover(float dt);
+    void standUp();
+};
+
+} // namespace vd

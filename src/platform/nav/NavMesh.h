@@ -1,0 +1,55 @@
+#pragma once
+// A navigation mesh built from walkable geometry, and the queries the agents ask of it. The
+// polygons are found on a voxel grid of `cellSize`, shrunk by the agent's radius from every
+// edge and wall, so a path keeps that far from them.
+#include "platform/nav/NavGeometry.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vd {
+
+struct NavBuildSettings {
+    float cellSize = 0.6f;      // m, grid spacing across the ground (a level of 200 m square: ~40 ms)
+    float cellHeight = 0.2f;    // m, grid spacing upward
+    float agentRadius = 0.5f;   // m kept from edges and walls
+    float agentHeight = 1.0f;   // m of headroom needed
+    float agentMaxClimb = 0.4f; // m, the highest step still ridden over (kerbs, ramp lips)
+    float agentMaxSlope = 45.0f; // degrees, the steepest face still ridden
+
+    bool operator==(const NavBuildSettings&) const = default;
+};
+
+class NavMesh {
+public:
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // Builds the mesh, or returns nullptr with the reason in `error`.
+    static std::shared_ptr<NavMesh> build(const NavGeometry& geometry, const NavBuildSettings& settings,
+                                          std::string& error);
+
+    int polygonCount() const { return polygons_; }
+    double buildMilliseconds() const { return buildMs_; }
+
+    // The point of the mesh nearest to `point` within `extents` (m, half sizes of the search box).
+    bool nearestPoint(glm::vec3 point, glm::vec3 extents, glm::vec3& onMesh) const;
+    // The corners of the straight path from `start` to `end`, each first moved onto the mesh within
+    // its extents: the start left out, the end last. False, with `corners` empty, when either point
+    // is off the mesh. When `end` cannot be reached the path ends at the nearest reachable point.
+    bool findPath(glm::vec3 start, glm::vec3 startExtents, glm::vec3 end, glm::vec3 endExtents,
+                  std::vector<glm::vec3>& corners) const;
+
+    struct Impl; // the Detour side, defined only in the navigation sources
+
+private:
+    explicit NavMesh(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    int polygons_ = 0;
+    double buildMs_ = 0.0;
+};
+
+} // namespace vd
