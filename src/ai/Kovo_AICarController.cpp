@@ -1,5 +1,6 @@
 #include "ai/Kovo_AICarController.h"
 
+#include "ai/AIThrottle.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,20 +14,15 @@
 namespace vd {
 namespace {
 
-// a + (b - a)·t with t clamped to 0..1.
-float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+using AIThrottle::lerp;
 
 // Speeds in the hub's unit, km/h.
-constexpr float kFullThrottleBelow = 10.0f;
-constexpr float kHalveSteeredThrottleAbove = 15.0f;
 constexpr float kStuckBelow = 1.0f;
 constexpr float kUnstuckAt = 25.0f;
 constexpr float kBackOffAfter = 3.0f;   // s stuck
 constexpr float kRideOnAfter = 4.0f;    // s stuck
 constexpr float kStandUpAfter = 2.0f;   // s on its side, summed over falls
 constexpr float kSpeedBackAfter = 2.0f; // s of half speed after standing up
-constexpr float kSharpTurn = 0.7f;      // path input beyond which the rider slows as in a brake zone
-constexpr float kThrottleScale = 0.8f;
 
 enum class RayLength { Wide, Tight, Side };
 struct Ray {
@@ -78,15 +74,7 @@ void Kovo_AICarController::navigate() {
     else
         steerInput = std::clamp(-n - rayInput, -1.0f, 1.0f); // backing off: the mirrored command
 
-    const float s = hub.speed;
-    if (inBrakeZone || std::abs(n) > kSharpTurn) {
-        // Full throttle at a standstill, none at the reference speed (none at all for a zone of 0).
-        gasInput = maximumSpeedInBrakeZone > 0.0f ? lerp(1.0f, 0.0f, s / maximumSpeedInBrakeZone) : 0.0f;
-    } else if (s < kFullThrottleBelow) {
-        gasInput = 1.0f;
-    } else {
-        gasInput = std::clamp(1.0f - (std::abs(n / 10.0f) - std::abs(rayInput / 10.0f)), 0.75f, 1.0f);
-    }
+    gasInput = AIThrottle::gas(hub.speed, n, rayInput, inBrakeZone, maximumSpeedInBrakeZone);
 
     if (_AIType == AIType::FollowWaypoints) passWaypoint(local);
 }
@@ -127,17 +115,7 @@ void Kovo_AICarController::feedHub(float dt) {
         hub.Horizontal = 0.0f;
         return;
     }
-    float v = 0.0f;
-    if (hub.direction == 1.0f) {
-        v = gasInput;
-        if (limitSpeed) {
-            if (std::abs(steerInput) > 0.6f && hub.speed > kHalveSteeredThrottleAbove) v *= 0.5f;
-            // 1 up to 90 % of the limit, falling to 0 at it.
-            const float share = maximumSpeed > 0.0f ? hub.speed / maximumSpeed : 1.0f;
-            v *= std::clamp(lerp(10.0f, 0.0f, share), 0.0f, 1.0f);
-        }
-    }
-    hub.Vertical = v * kThrottleScale;
+    hub.Vertical = AIThrottle::vertical(gasInput, steerInput, hub.speed, hub.direction == 1.0f, limitSpeed, maximumSpeed);
     hub.Horizontal = smoothedSteer ? lerp(hub.Horizontal, steerInput, dt * 20.0f) : steerInput;
 }
 
