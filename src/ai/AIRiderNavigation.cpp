@@ -7,7 +7,7 @@ namespace vd {
 
 void AIRiderNavigation::awake() {
     rigid = gameObject().getComponent<Rigidbody>();
-    if (!waypointsContainer) waypointsContainer = GameObject::findObjectOfType<CarKitWaypointsContainer>();
+    if (!waypointsContainer) waypointsContainer = GameObject::findObjectOfType<CarKitWaypointContainer>();
     GameObject& agentObject = createGameObject("Navigator", &transform());
     agentObject.transform().setLocalPosition(glm::vec3(0.0f));
     auto& agent = agentObject.addComponent<NavMeshAgent>();
@@ -27,11 +27,11 @@ void AIRiderNavigation::update() {
 
 bool AIRiderNavigation::validate() {
     if (_AIType == AIType::FollowWaypoints && !waypointsContainer) return fail("Waypoints Container Couldn't Found!");
-    if (_AIType == AIType::FollowWaypoints && waypointsContainer->count() == 0)
+    if (_AIType == AIType::FollowWaypoints && waypointCount() == 0)
         return fail("Waypoints Container Doesn't Have Any Waypoints!");
     if (_AIType == AIType::ChasePlayer && !targetChase) return fail("Target Chase Couldn't Found!");
     // A route swapped for a shorter one starts again from its first waypoint.
-    if (_AIType == AIType::FollowWaypoints && currentWaypoint >= waypointsContainer->count()) currentWaypoint = 0;
+    if (_AIType == AIType::FollowWaypoints && currentWaypoint >= waypointCount()) currentWaypoint = 0;
     return true;
 }
 
@@ -41,7 +41,9 @@ bool AIRiderNavigation::fail(const char* message) {
     return false;
 }
 
-glm::vec3 AIRiderNavigation::currentWaypointPosition() const { return waypointsContainer->position(currentWaypoint); }
+glm::vec3 AIRiderNavigation::currentWaypointPosition() const {
+    return waypointsContainer->transform().child(currentWaypoint)->position();
+}
 
 glm::vec3 AIRiderNavigation::localTarget() const {
     glm::vec3 target = currentWaypointPosition();
@@ -59,7 +61,7 @@ void AIRiderNavigation::passWaypoint(glm::vec3 local) {
     if (glm::length(local) >= static_cast<float>(nextWaypointPassRadius)) return;
     ++currentWaypoint;
     ++totalWaypointPassed;
-    if (currentWaypoint >= waypointsContainer->count()) {
+    if (currentWaypoint >= waypointCount()) {
         currentWaypoint = 0;
         ++lap;
     }

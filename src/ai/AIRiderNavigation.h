@@ -9,7 +9,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/CarKitWaypointsContainer.h"
+#include "platform/services/CarKitWaypoints.h"
 
 namespace vd {
 
@@ -19,7 +19,7 @@ public:
 
     ObjectRef<controlHub> carController;                  // the hub of the bicycle ridden
     ObjectRef<Rigidbody> rigid;                           // state: the bicycle's body, found at set-up
-    ObjectRef<CarKitWaypointsContainer> waypointsContainer; // unset: the scene's first one
+    ObjectRef<CarKitWaypointContainer> waypointsContainer; // unset: the scene's first one
     int currentWaypoint = 0;                              // state: the waypoint approached
     ObjectRef<GameObject> targetChase;                    // what ChasePlayer heads for
     ObjectRef<GameObject> FrontLeftWheelCollider;         // its height is the obstacle rays' height
@@ -65,6 +65,7 @@ protected:
     // Passes the current waypoint once within the pass radius, wrapping into a new lap.
     void passWaypoint(glm::vec3 local);
     glm::vec3 currentWaypointPosition() const;
+    int waypointCount() const { return waypointsContainer->transform().childCount(); }
 };
 
 } // namespace vd

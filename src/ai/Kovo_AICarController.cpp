@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/services/CarKitBrakeZone.h"
+#include "platform/services/CarKitWaypoints.h"
 #include "profile/MConstants.h"
 
 #include <algorithm>

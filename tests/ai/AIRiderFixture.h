@@ -13,7 +13,7 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PrimitiveColliders.h"
-#include "platform/services/CarKitBrakeZone.h"
+#include "platform/services/CarKitWaypoints.h"
 #include "profile/MConstants.h"
 #include "support/EngineFixture.h"
 
@@ -71,15 +71,11 @@ protected:
         g.addComponent<BoxCollider>().setSize(size);
         return g;
     }
-    CarKitWaypointsContainer& route(const std::vector<glm::vec3>& points) {
+    // Waypoints are the container's children, in riding order.
+    CarKitWaypointContainer& route(const std::vector<glm::vec3>& points) {
         GameObject& g = object("Route");
-        auto& container = g.addComponent<CarKitWaypointsContainer>();
-        for (const glm::vec3& p : points) {
-            GameObject& w = object("Waypoint", &g.transform());
-            w.transform().setPosition(p);
-            container.waypoints.emplace_back(&w);
-        }
-        return container;
+        for (const glm::vec3& p : points) object("Waypoint", &g.transform()).transform().setPosition(p);
+        return g.addComponent<CarKitWaypointContainer>();
     }
     CarKitBrakeZone& brakeZone(glm::vec3 centre, glm::vec3 size, float targetSpeed) {
         GameObject& g = object("BrakeZone");
@@ -93,7 +89,7 @@ protected:
     }
 
     // An AI bicycle standing at `at` heading `yaw` degrees, its controller riding `path`.
-    Kovo_AICarController& realRider(glm::vec3 at, float yaw, CarKitWaypointsContainer* path) {
+    Kovo_AICarController& realRider(glm::vec3 at, float yaw, CarKitWaypointContainer* path) {
         const Template bicycle = bicycleTemplate(aiBicycles().front(), true);
         GameObject& root = instantiate(bicycle, at + glm::vec3(0, 0.35f, 0), quatFromEuler({0, yaw, 0}));
         auto* hub = root.getComponent<controlHub>();
@@ -111,7 +107,7 @@ protected:
 
     // A kinematic stand-in with the same rays, hub and timers, at `at` facing +z.
     template <typename Controller = Kovo_AICarController>
-    Controller& bareRider(glm::vec3 at, CarKitWaypointsContainer* path) {
+    Controller& bareRider(glm::vec3 at, CarKitWaypointContainer* path) {
         GameObject& root = object("BareRider");
         root.setTag("AI");
         root.transform().setPosition(at);

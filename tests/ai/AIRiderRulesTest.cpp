@@ -161,7 +161,7 @@ TEST_F(AIRiderRulesTest, FaultySettingsWriteTheirLineOnceAndDisableTheController
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarKitWaypointsContainer* path = nullptr;
+        CarKitWaypointContainer* path = nullptr;
         if (c.container) path = c.waypoints ? &route({{0, 0, 50}}) : &route({});
         Log::Capture log;
         AIRiderNavigation& ai = c.call ? static_cast<AIRiderNavigation&>(bareRider<Call>({0, 0, 0}, path))

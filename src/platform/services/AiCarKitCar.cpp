@@ -1,4 +1,4 @@
-#include "platform/services/AICarKitCar.h"
+#include "platform/services/AiCarKitCar.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -12,20 +12,18 @@ constexpr float kKmhToMs = 1.0f / 3.6f;
 
 } // namespace
 
-void AICarKitCar::stampEndTime() { endTime = static_cast<float>(Time::time()); }
+void AiCarKitCar::onEnable() { startTime = static_cast<float>(Time::time()); }
 
-void AICarKitCar::onEnable() { startTime = static_cast<float>(Time::time()); }
-
-void AICarKitCar::fixedUpdate() {
-    const CarKitWaypointsContainer* route = waypointsContainer.get();
-    if (!route || route->count() == 0) return;
-    if (currentWaypoint >= route->count()) currentWaypoint = 0;
+void AiCarKitCar::fixedUpdate() {
+    const Transform* waypoints = route ? &route->transform() : nullptr;
+    if (!waypoints || waypoints->childCount() == 0) return;
+    if (currentWaypoint >= waypoints->childCount()) currentWaypoint = 0;
     Transform& t = transform();
-    const glm::vec3 target = route->position(currentWaypoint);
+    const glm::vec3 target = waypoints->child(currentWaypoint)->position();
     const glm::vec3 toTarget = target - t.position();
     const float distance = glm::length(toTarget);
     if (distance < nextWaypointPassRadius) {
-        currentWaypoint = (currentWaypoint + 1) % route->count();
+        currentWaypoint = (currentWaypoint + 1) % waypoints->childCount();
         return;
     }
     const float step = (inBrakeZone ? brakeZoneSpeed : maximumSpeed) * kKmhToMs * Time::fixedDeltaTime();

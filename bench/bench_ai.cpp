@@ -1,0 +1,83 @@
+// The AI riders' share of a race step: three bicycles on the shared 200 m level mesh, two of them
+// ridden by Kovo_AICarController round a ring of waypoints 120 m across (path finder, six rays,
+// hub, recovery) and the third pedalled round in a circle, against the same three all pedalled
+// round in circles. Riders' poses are off in both, leaving physics and AI alone; one 0.02 s
+// frame with one fixed step.
+#include "BenchGround.h"
+#include "ai/Kovo_AICarController.h"
+#include "bicycle/BicycleTemplates.h"
+#include "bicycle/controlHub.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PrimitiveColliders.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr float kStep = 0.02f; // s
+constexpr int kGroundLayer = 10;
+
+void buildRace(vd::Scene& scene, bool aiRiders) {
+    vd::GameObject& level = scene.createObject("Level");
+    vd::GameObject& ground = scene.createObject("Ground", &level.transform());
+    ground.setLayer(kGroundLayer);
+    ground.addComponent<vd::MeshCollider>().setSharedMesh(vd::bench::rollingGround());
+    level.addComponent<vd::NavMeshSurface>().cacheKey = "bench-level";
+    vd::GameObject& route = scene.createObject("Route");
+    for (int i = 0; i < 8; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 8.0f;
+        scene.createObject("Waypoint", &route.transform()).transform().setPosition({60.0f * std::sin(a), 0.0f, 60.0f * std::cos(a)});
+    }
+    auto& container = route.addComponent<vd::CarKitWaypointContainer>();
+    const auto& setups = vd::aiBicycles();
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        const vd::Template bicycle = vd::bicycleTemplate(setups[i], true);
+        vd::GameObject& bike = vd::instantiate(bicycle, {6.0f * static_cast<float>(i) - 6.0f, 0.6f, 60.0f},
+                                               vd::quatFromEuler({0, 90, 0}));
+        auto* hub = bike.getComponent<vd::controlHub>();
+        hub->direction = 1.0f;
+        if (!aiRiders || i == 0) {
+            hub->Vertical = 0.8f;
+            hub->Horizontal = 0.3f; // circling, so that it stays on the level
+            continue;
+        }
+        auto& ai = bike.addComponent<vd::Kovo_AICarController>();
+        ai.carController = hub;
+        ai.waypointsContainer = &container;
+        ai.nextWaypointPassRadius = 8;
+        ai.FrontLeftWheelCollider = &bike.transform().find(vd::BicycleParts::FrontWheel)->gameObject();
+        ai.obstacleLayers = vd::kAllLayers & ~vd::layerBit(kGroundLayer);
+    }
+}
+
+void runRace(benchmark::State& state, bool aiRiders) {
+    vd::Engine engine;
+    engine.addSystem<vd::PhysicsWorld>();
+    engine.scenes().registerScene("Bench", [aiRiders](vd::Scene& scene) { buildRace(scene, aiRiders); });
+    engine.scenes().loadSceneNow("Bench");
+    for (vd::Animator* animator : vd::GameObject::findObjectsOfType<vd::Animator>()) animator->setEnabled(false);
+    for (int i = 0; i < 100; ++i) engine.runFrame(kStep); // the mesh baked, riders settled and rolling
+    for (auto _ : state) engine.runFrame(kStep);
+    state.SetItemsProcessed(state.iterations());
+    // Proof that the riders rode: the waypoints they passed over the whole run.
+    int passed = 0;
+    for (const auto* ai : vd::GameObject::findObjectsOfType<vd::Kovo_AICarController>())
+        if (ai->enabled()) passed += ai->totalWaypointPassed;
+    state.counters["waypoints_passed"] = passed;
+    vd::NavMeshCache::clear();
+}
+
+void BM_RaceStepTwoAIRiders(benchmark::State& state) { runRace(state, true); }
+BENCHMARK(BM_RaceStepTwoAIRiders)->Unit(benchmark::kMicrosecond);
+
+void BM_RaceStepNoAI(benchmark::State& state) { runRace(state, false); }
+BENCHMARK(BM_RaceStepNoAI)->Unit(benchmark::kMicrosecond);
+
+} // namespace
