@@ -159,10 +159,9 @@ void AdServices::setBannerShown(bool shown, const std::string& placement, std::f
     bannerClicked_ = shown ? std::move(clicked) : nullptr;
 }
 
-bool AdServices::follow(const AdCreative& creative, const std::function<void()>& clicked) {
-    if (creative.page.empty() || !Application::openURL(creative.page)) return false;
-    sdkThread_.raise(clicked);
-    return true;
+void AdServices::follow(const AdCreative& creative, const std::function<void()>& clicked) {
+    // The player leaves the game only if the page really opens.
+    if (!creative.page.empty() && Application::openURL(creative.page)) sdkThread_.raise(clicked);
 }
 
 void AdServices::clickShown() {
@@ -188,10 +187,10 @@ void AdServices::endFrame() {
 
     // Loads due this frame end in the order they were asked for; a finished load may ask for more.
     std::vector<PendingLoad> due;
-    const auto notDue = std::stable_partition(loads_.begin(), loads_.end(),
-                                              [&](const PendingLoad& l) { return l.due > clock_ + 1e-9; });
-    std::move(notDue, loads_.end(), std::back_inserter(due));
-    loads_.erase(notDue, loads_.end());
+    const auto firstDue = std::stable_partition(loads_.begin(), loads_.end(),
+                                                [&](const PendingLoad& l) { return l.due > clock_ + 1e-9; });
+    std::move(firstDue, loads_.end(), std::back_inserter(due));
+    loads_.erase(firstDue, loads_.end());
     for (PendingLoad& l : due) {
         if (l.owner.expired()) continue;
         const bool filled = fills(l.network);

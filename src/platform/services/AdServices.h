@@ -147,7 +147,7 @@ private:
     double clock_ = 0.0; // unscaled s since the service started
     std::vector<PendingLoad> loads_;
     std::optional<Showing> showing_;
-    bool follow(const AdCreative& creative, const std::function<void()>& clicked);
+    void follow(const AdCreative& creative, const std::function<void()>& clicked);
 
     bool bannerShown_ = false;
     AdCreative bannerCreative_;
