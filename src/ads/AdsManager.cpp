@@ -119,7 +119,14 @@ bool AdsManager::isAdReady() { return VideoAdNetwork::IsReady(Zone_ID); }
 
 void AdsManager::ShowRewardedAdd() {
     if (testMode) return;
+    if (rewardedPlaying_) {
+        // A second tap while the video plays: its placement reads "not ready" now, and taking
+        // that path would end the race the playing video is about to revive.
+        Log::warning("AdsManager: a rewarded video is already playing");
+        return;
+    }
     if (VideoAdNetwork::IsReady(Zone_ID)) {
+        rewardedPlaying_ = true;
         VideoAdNetwork::Show(Zone_ID, {relayToMainThread(*this, &AdsManager::HandleShowResult)});
         return;
     }
@@ -144,6 +151,7 @@ void AdsManager::payOut() {
 void AdsManager::endRaceWithoutRevive() { follow(AdRewardRoutes::gameOverByNoRevive, "no race to end"); }
 
 void AdsManager::HandleShowResult(ShowResult result) {
+    rewardedPlaying_ = false;
     switch (result) {
     case ShowResult::Finished: return payOut();
     case ShowResult::Skipped:

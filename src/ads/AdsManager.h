@@ -58,6 +58,8 @@ private:
     bool firstMenuCheck();
     void payOut();
     void endRaceWithoutRevive();
+
+    bool rewardedPlaying_ = false; // a rewarded video was shown and its result has not come yet
 };
 
 } // namespace vd

@@ -172,6 +172,19 @@ TEST_F(AdsTest, AVideoThatIsNotReadyShowsTheNoVideoPopupInTheMenuAndEndsARaceWit
     EXPECT_EQ(ads->onScreen(), nullptr);
 }
 
+TEST_F(AdsTest, ASecondReviveRequestWhileTheVideoPlaysChangesNothing) {
+    start(AdFill::Always, AdFill::Always);
+    setPurpose(Purpose::Revive);
+    scheduler().ShowRewardedAdd();
+    ASSERT_NE(ads->onScreen(), nullptr);
+    scheduler().ShowRewardedAdd(); // the placement is not ready while its video plays
+    watchToTheEnd();
+    EXPECT_EQ(payouts, std::vector<std::string>{"Revive"});
+    waitLoads();
+    scheduler().ShowRewardedAdd();
+    EXPECT_NE(ads->onScreen(), nullptr) << "after its result the next video may play";
+}
+
 // The player leaves the race while its revive video plays: the outcome arrives after the race
 // scene died and must reach nothing of it.
 TEST_F(AdsTest, AnOutcomeThatArrivesAfterItsSceneDiedReachesNothingStale) {
