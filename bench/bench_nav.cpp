@@ -1,11 +1,12 @@
 // Building the navigation mesh of a level-sized course: the shared 200 m square of rolling ground
 // (20,000 triangles) with 64 posts and 8 long walls standing on it, at the game's cell size
-// (0.6 m) and at finer ones (0.5 m, 0.3 m) for comparison. Then one path query across it.
+// (0.6 m) and at finer ones (0.5 m, 0.3 m) for comparison; a race level's size; one path query.
 #include "BenchGround.h"
 #include "platform/nav/NavMesh.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -27,6 +28,7 @@ void BM_NavMeshBuildLevel(benchmark::State& state) {
     const vd::NavGeometry geometry = course();
     vd::NavBuildSettings settings;
     settings.cellSize = static_cast<float>(state.range(0)) / 100.0f;
+    settings.maxCells = 0.0f; // this cell size, however large the level
     int polygons = 0;
     for (auto _ : state) {
         std::string error;
@@ -37,6 +39,28 @@ void BM_NavMeshBuildLevel(benchmark::State& state) {
     state.counters["polygons"] = polygons;
 }
 BENCHMARK(BM_NavMeshBuildLevel)->Arg(60)->Arg(50)->Arg(30)->ArgName("cell_cm")->Unit(benchmark::kMillisecond);
+
+// A race level's size: 175 m × 440 m of grass with a winding dirt track and walls, at the game's
+// settings (the grid budget coarsens the cells to about 0.83 m).
+void BM_NavMeshBuildRaceLevel(benchmark::State& state) {
+    vd::NavGeometry g;
+    g.addBox(glm::translate(glm::mat4(1.0f), {7.5f, -0.5f, 140.0f}), {87.5f, 0.5f, 220.0f});
+    for (int i = 0; i < 12; ++i) {
+        const glm::mat4 at = glm::rotate(glm::translate(glm::mat4(1.0f), {15.0f * std::sin(0.5f * static_cast<float>(i)), 0.0f, 35.0f * static_cast<float>(i)}),
+                                         0.2f * std::cos(0.5f * static_cast<float>(i)), glm::vec3(0, 1, 0));
+        g.addBox(at * glm::translate(glm::mat4(1.0f), {0.0f, 0.02f, 0.0f}), {4.0f, 0.25f, 18.0f});
+        g.addBox(at * glm::translate(glm::mat4(1.0f), {6.0f, 1.0f, 0.0f}), {0.3f, 1.0f, 10.0f});
+    }
+    double cell = 0.0;
+    for (auto _ : state) {
+        std::string error;
+        auto mesh = vd::NavMesh::build(g, {}, error);
+        if (!mesh) state.SkipWithError(error.c_str());
+        else cell = mesh->cellSize();
+    }
+    state.counters["cell_m"] = cell;
+}
+BENCHMARK(BM_NavMeshBuildRaceLevel)->Unit(benchmark::kMillisecond);
 
 void BM_NavMeshPathAcrossLevel(benchmark::State& state) {
     std::string error;

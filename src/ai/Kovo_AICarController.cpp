@@ -123,8 +123,17 @@ void Kovo_AICarController::recover(float dt) {
     controlHub& hub = *carController;
     // Stuck: short stops add up until the bicycle has once got going properly.
     const float forward = transform().inverseTransformDirection(rigid->velocity()).z;
-    if (hub.speed <= kStuckBelow && forward < 1.0f) resetTime += dt;
-    if (resetTime >= kBackOffAfter) hub.direction = -1.0f;
+    if (hub.speed <= kStuckBelow && forward < 1.0f) {
+        resetTime += dt;
+        stuckSeconds_ += dt;
+        longestStuckSeconds = std::max(longestStuckSeconds, stuckSeconds_);
+    } else {
+        stuckSeconds_ = 0.0f;
+    }
+    if (resetTime >= kBackOffAfter) {
+        if (hub.direction != -1.0f) ++resets;
+        hub.direction = -1.0f;
+    }
     if (resetTime >= kRideOnAfter || hub.speed >= kUnstuckAt) {
         hub.direction = 1.0f;
         resetTime = 0.0f;
@@ -144,6 +153,7 @@ void Kovo_AICarController::standUp() {
     const float heading = glm::degrees(std::atan2(toTarget.x, toTarget.z));
     t.setLocalRotation(quatFromEuler({0.0f, heading, 0.0f}));
     resetTime1 = 0.0f;
+    ++resets;
     t.setPosition(navigator->nextPosition());
     // Stopped dead where it stands, and slower for a while.
     maximumSpeed *= 0.5f;

@@ -12,6 +12,10 @@ class Collider;
 
 class Kovo_AICarController : public AIRiderNavigation {
 public:
+    // The run's record of trouble, for the report.
+    float longestStuckSeconds = 0.0f; // s, the longest stop in a row
+    int resets = 0;                   // back-offs when stuck, and stand-ups after falls
+
     // maximumSpeed back to its set-up value (2 s after a tip-over recovery halved it).
     void resetSpeed() { maximumSpeed = tempMaxSpeed; }
 
@@ -27,6 +31,8 @@ private:
     void feedHub(float dt);
     void recover(float dt);
     void standUp();
+
+    float stuckSeconds_ = 0.0f; // s stuck in a row, now
 };
 
 } // namespace vd

@@ -87,6 +87,7 @@ TEST_F(AIRiderTest, FallsAddUpUntilTheRiderStandsBackUpOnThePathAtHalfSpeed) {
     EXPECT_NEAR(bike.position().x, ai.navigator->nextPosition().x, 0.3f);
     EXPECT_NEAR(bike.position().z, ai.navigator->nextPosition().z, 0.3f);
     EXPECT_EQ(ai.maximumSpeed, 50.0f);
+    EXPECT_EQ(ai.resets, 1);
 
     seconds(2.1f);
     EXPECT_EQ(ai.maximumSpeed, 100.0f);

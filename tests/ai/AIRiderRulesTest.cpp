@@ -109,6 +109,9 @@ TEST_F(AIRiderRulesTest, StuckRiderBacksOffAtThreeSecondsAndRidesOnAtFour) {
             EXPECT_NEAR(hub.Horizontal, -2.0f / 3.0f, 0.02f);
         }
     }
+    // For the report: two back-offs, and the longest stop in a row ran from the third stage on.
+    EXPECT_EQ(ai.resets, 2);
+    EXPECT_NEAR(ai.longestStuckSeconds, 1.1f + 0.8f + 0.2f + 3.1f, 0.05f);
 }
 
 TEST_F(AIRiderRulesTest, HeldOrRaceOverFeedsNothing) {

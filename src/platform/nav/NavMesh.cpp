@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -78,18 +79,20 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
         }
 
     rcConfig cfg{};
-    cfg.cs = s.cellSize;
+    rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
+    // A large level gets coarser cells, so that its build takes no longer than the grid budget's.
+    const float area = (cfg.bmax[0] - cfg.bmin[0]) * (cfg.bmax[2] - cfg.bmin[2]);
+    cfg.cs = s.maxCells > 0.0f ? std::max(s.cellSize, std::sqrt(area / s.maxCells)) : s.cellSize;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentMaxSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
     cfg.maxEdgeLen = 0; // long straight edges stay whole: fewer vertices to triangulate
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = 6;
-    rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     // Detour keeps vertices as 16-bit cell counts.
     if (cfg.width >= 0xFFFF || cfg.height >= 0xFFFF ||
@@ -175,6 +178,7 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
     impl->filter.setIncludeFlags(kWalkableFlag);
     std::shared_ptr<NavMesh> mesh(new NavMesh(std::move(impl)));
     mesh->polygons_ = polys->npolys;
+    mesh->cellSize_ = cfg.cs;
     mesh->buildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return mesh;
 }

@@ -12,7 +12,9 @@
 namespace vd {
 
 struct NavBuildSettings {
-    float cellSize = 0.6f;      // m, grid spacing across the ground (a level of 200 m square: ~40 ms)
+    float cellSize = 0.6f;      // m, grid spacing across the ground, at the finest
+    float maxCells = 110000.0f; // grid columns at most (a 200 m square at 0.6 m, ~40 ms): larger
+                                // levels get coarser cells; 0 keeps cellSize whatever the size
     float cellHeight = 0.2f;    // m, grid spacing upward
     float agentRadius = 0.5f;   // m kept from edges and walls
     float agentHeight = 1.0f;   // m of headroom needed
@@ -34,6 +36,7 @@ public:
 
     int polygonCount() const { return polygons_; }
     double buildMilliseconds() const { return buildMs_; }
+    float cellSize() const { return cellSize_; } // m, as built
 
     // The point of the mesh nearest to `point` within `extents` (m, half sizes of the search box).
     bool nearestPoint(glm::vec3 point, glm::vec3 extents, glm::vec3& onMesh) const;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<Impl> impl_;
     int polygons_ = 0;
     double buildMs_ = 0.0;
+    float cellSize_ = 0.0f;
 };
 
 } // namespace vd

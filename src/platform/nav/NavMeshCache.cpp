@@ -30,7 +30,8 @@ void addReportSection() {
         value["builds"] = nlohmann::json::array();
         for (const auto& r : records())
             value["builds"].push_back(
-                {{"level", r.key}, {"ms", r.milliseconds}, {"polygons", r.polygons}, {"triangles", r.triangles}});
+                {{"level", r.key}, {"ms", r.milliseconds}, {"polygons", r.polygons}, {"triangles", r.triangles},
+                 {"cell_m", r.cellSize}});
     });
 }
 
@@ -50,10 +51,10 @@ std::shared_ptr<const NavMesh> NavMeshCache::get(const std::string& key, const N
         return nullptr;
     }
     entry = {fingerprint, settings, mesh};
-    records().push_back({key, mesh->buildMilliseconds(), mesh->polygonCount(), geometry.triangleCount()});
+    records().push_back({key, mesh->buildMilliseconds(), mesh->polygonCount(), geometry.triangleCount(), mesh->cellSize()});
     addReportSection();
     Log::info("Navigation mesh for ", key, " built in ", mesh->buildMilliseconds(), " ms: ", mesh->polygonCount(),
-              " polygons from ", geometry.triangleCount(), " triangles");
+              " polygons from ", geometry.triangleCount(), " triangles, ", mesh->cellSize(), " m cells");
     return mesh;
 }
 

@@ -17,6 +17,7 @@ public:
         double milliseconds = 0.0;
         int polygons = 0;
         std::size_t triangles = 0; // of the geometry handed in
+        float cellSize = 0.0f;     // m
     };
 
     // The mesh for `key` (a level file), built now if there is none or it is stale; nullptr
