@@ -17,14 +17,16 @@
 namespace vd {
 namespace {
 
-// The shipped bicycles: the first free, the rest bought with gold and ever better.
+// The shipped bicycles: the first free, the rest bought with gold and ever better. The ratings are
+// on the garage's scales (speed full at 220, acceleration at 50, control and stamina at 100): five
+// upgrades (x1.61) bring the best bicycle to about full bars.
 const PlayerCar kBicycles[] = {
     // ID, unlock gold, upgrade cash, level, speed, acceleration, control, N2O, locked, fully upgraded
-    {1, 0, 300, 0, 0.45f, 0.50f, 0.60f, 0.35f, false, false},
-    {2, 1500, 450, 0, 0.55f, 0.56f, 0.55f, 0.45f, true, false},
-    {3, 4000, 650, 0, 0.64f, 0.62f, 0.52f, 0.55f, true, false},
-    {4, 8000, 900, 0, 0.72f, 0.70f, 0.62f, 0.65f, true, false},
-    {5, 15000, 1200, 0, 0.85f, 0.80f, 0.70f, 0.78f, true, false},
+    {1, 0, 300, 0, 90.0f, 20.0f, 40.0f, 35.0f, false, false},
+    {2, 1500, 450, 0, 100.0f, 23.0f, 45.0f, 40.0f, true, false},
+    {3, 4000, 650, 0, 110.0f, 25.0f, 50.0f, 45.0f, true, false},
+    {4, 8000, 900, 0, 120.0f, 28.0f, 55.0f, 52.0f, true, false},
+    {5, 15000, 1200, 0, 135.0f, 31.0f, 62.0f, 60.0f, true, false},
 };
 
 const PlayerEnvironment kEnvironments[] = {

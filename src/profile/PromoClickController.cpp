@@ -8,33 +8,41 @@
 
 namespace vd {
 
-void PromoClickController::hide() {
-    promo.reset();
-    if (promoImage) promoImage->gameObject().setActive(false);
-}
-
-void PromoClickController::refreshPromoData() {
+std::optional<PromoDataSerializeableScript> showPromotion(Image* image, const std::vector<SpritePtr>& icons) {
+    const auto hide = [image]() -> std::optional<PromoDataSerializeableScript> {
+        if (image) image->gameObject().setActive(false);
+        return std::nullopt;
+    };
     if (!PromoDataController::Instance) {
-        Log::warning("PromoClickController: there is no promotion store");
+        Log::warning("Promotion button: there is no promotion store");
         return hide();
     }
-    promo = PromoDataController::Instance->pickUnfollowed();
+    auto promo = PromoDataController::Instance->pickUnfollowed();
     if (!promo) return hide();
     const auto icon = static_cast<std::size_t>(promo->Id - 1);
-    if (promo->Id < 1 || icon >= promoSpriteList.size()) {
-        Log::warning("PromoClickController: no icon for promotion ", promo->Id);
+    if (promo->Id < 1 || icon >= icons.size()) {
+        Log::warning("Promotion button: no icon for promotion ", promo->Id);
         return hide();
     }
-    if (!promoImage) return;
-    promoImage->gameObject().setActive(true);
-    promoImage->sprite = promoSpriteList[icon];
+    if (image) {
+        image->gameObject().setActive(true);
+        image->sprite = icons[icon];
+    }
+    return promo;
+}
+
+void PromoClickController::refreshPromoData() { promo = showPromotion(promoImage.get(), promoSpriteList); }
+
+void followPromotion(const PromoDataSerializeableScript& promo) {
+    if (!PromoDataController::Instance) return;
+    PromoDataController::Instance->follow(promo);
+    OrvoAnalyticsScript::report(AnalyticsEvents::PromoClicked);
 }
 
 void PromoClickController::PromoteGame() {
-    if (!promo || !PromoDataController::Instance) return;
-    PromoDataController::Instance->follow(*promo);
+    if (!promo) return;
+    followPromotion(*promo);
     refreshPromoData();
-    OrvoAnalyticsScript::report(AnalyticsEvents::PromoClicked);
 }
 
 } // namespace vd

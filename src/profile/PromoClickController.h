@@ -27,8 +27,12 @@ public:
 protected:
     void onEnable() override { refreshPromoData(); }
 
-private:
-    void hide();
 };
+
+// What the promotion buttons share: picks a promotion not followed yet and shows its icon on
+// `image`; hides `image` and returns nothing when none turns up (or there is no store or icon).
+std::optional<PromoDataSerializeableScript> showPromotion(Image* image, const std::vector<SpritePtr>& icons);
+// Marks the promotion followed, saves the marks, opens its page and reports the click.
+void followPromotion(const PromoDataSerializeableScript& promo);
 
 } // namespace vd

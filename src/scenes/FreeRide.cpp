@@ -2,13 +2,11 @@
 
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/bicycle_code.h"
+#include "menu/BackController.h"
 #include "platform/core/Report.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/PlayerDataController.h"
-#include "scenes/GameScenes.h"
 #include "scenes/RideGroundArt.h"
 
 #include <cmath>
@@ -17,23 +15,12 @@
 namespace vd {
 namespace {
 
-// Leaves the ride for the title screen: the Escape key (a gamepad's Start) or the corner button.
-class FreeRideExit : public Component {
-public:
-    void BackToTitle() { SceneManager::get().loadScene(kMenuSceneName); }
-
-protected:
-    void update() override {
-        if (Input::getKeyDown("escape")) BackToTitle();
-    }
-};
-
-void exitButton(FreeRideExit& exit) {
+void exitButton(BackController& back) {
     GameObject* canvas = GameObject::find("RideCanvas");
     if (!canvas) return; // an undressed ride has no HUD to put it on
-    Button& back = ui::button(canvas->transform(), "TitleButton", {{0, 1}, {190, 56}, {115, -48}}, "Title (Esc)", ui::kPanel);
-    back.onClick.bind("FreeRideExit.BackToTitle", [e = ObjectRef<FreeRideExit>(&exit)] {
-        if (e) e->BackToTitle();
+    Button& button = ui::button(canvas->transform(), "MenuButton", {{0, 1}, {190, 56}, {115, -48}}, "Menu (Esc)", ui::kPanel);
+    button.onClick.bind("BackController.goBack", [b = ObjectRef<BackController>(&back)] {
+        if (b) b->goBack();
     });
 }
 
@@ -71,7 +58,7 @@ void buildFreeRideScene(Scene& scene) {
     RideGroundOptions options;
     options.vehicle = selectedBicycle();
     reportRide(options.vehicle, buildRide(scene, options, true));
-    exitButton(scene.createObject("FreeRide").addComponent<FreeRideExit>());
+    exitButton(scene.createObject("FreeRide").addComponent<BackController>());
 }
 
 } // namespace vd

@@ -17,7 +17,7 @@ GameObject& buildRide(Scene& scene, const RideGroundOptions& options, bool dress
 int selectedBicycle();
 
 // The gameplay scene until the race lands: the free ride on the profile's bicycle, with a hint of
-// the keys; Escape goes back to the title screen.
+// the keys; Escape goes back to the menu.
 void buildFreeRideScene(Scene& scene);
 
 } // namespace vd

@@ -5,14 +5,15 @@
 #include "profile/MConstants.h"
 #include "scenes/FreeRide.h"
 #include "scenes/RaceScene.h"
-#include "scenes/TitleScreen.h"
+#include "scenes/menu/MenuScene.h"
 
 namespace vd {
 namespace {
 
-void buildMenuScene(Scene& scene) {
+// The stores survive every later load; the menu opens when the frame ends.
+void buildStartupScene(Scene& scene) {
     addProfileStores(scene);
-    buildTitleScreen();
+    SceneManager::get().loadScene(kMenuSceneName);
 }
 
 // Free riding keeps the test ground until the endless track is in; every other mode races.
@@ -24,8 +25,14 @@ void buildGameplayScene(Scene& scene) {
 } // namespace
 
 void registerGameScenes(SceneManager& scenes) {
+    scenes.registerScene(kStartupSceneName, buildStartupScene);
     scenes.registerScene(kMenuSceneName, buildMenuScene);
     scenes.registerScene(kGameplaySceneName, buildGameplayScene);
+}
+
+void openFirstScene(SceneManager& scenes) {
+    scenes.loadSceneNow(kStartupSceneName);
+    scenes.endOfFrame(); // the start-up scene's own frame: it switches to the menu
 }
 
 } // namespace vd

@@ -1,12 +1,17 @@
 #pragma once
-// Registers the game's scenes in build order: "UIScene" (index 0, loaded first) and "Vardune2".
+// Registers the game's scenes in build order: the start-up scene (index 0, loaded first), which
+// places the objects that live for the whole process and opens "UIScene"; then "UIScene" and
+// "Vardune2".
 namespace vd {
 
 class SceneManager;
 
+inline constexpr const char* kStartupSceneName = "Startup";
 inline constexpr const char* kMenuSceneName = "UIScene";
 inline constexpr const char* kGameplaySceneName = "Vardune2";
 
 void registerGameScenes(SceneManager& scenes);
+// Runs the start-up scene and lets it open the menu, so that the first frame already shows it.
+void openFirstScene(SceneManager& scenes);
 
 } // namespace vd

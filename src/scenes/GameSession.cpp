@@ -1,5 +1,6 @@
 #include "scenes/GameSession.h"
 
+#include "menu/MenuScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -61,6 +62,7 @@ int runGame(const GameOptions& options) {
     MConstants::resetToStartValues();
 
     registerUiScriptCommands();
+    registerMenuScriptCommands();
     std::optional<ScriptRunner> script;
     if (!options.scriptPath.empty()) {
         std::string error;
@@ -87,7 +89,7 @@ int runGame(const GameOptions& options) {
         return 2;
     }
     registerGameScenes(engine.scenes());
-    engine.scenes().loadSceneNow(kMenuSceneName);
+    openFirstScene(engine.scenes());
     setRaceAutopilot(options.autopilot, options.headless);
     if (options.ride) {
         applyRideStart(*options.ride);

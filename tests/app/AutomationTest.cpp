@@ -67,7 +67,7 @@ TEST(HeadlessRunTest, FailedExpectationExitsNonZeroNamingItsLine) {
 
 TEST(HeadlessRunTest, ScriptEndsTheRunAndChecksObjects) {
     test::TempDir dir;
-    const std::string script = dir.write("s.txt", "wait 0.5\nexpect-shown Canvas\nexpect-hidden Nowhere/Else\n");
+    const std::string script = dir.write("s.txt", "wait 0.5\nexpect-shown MenuCanvas\nexpect-hidden Nowhere/Else\n");
     const auto result = test::runVardune({"--headless", "--script", script, "--data-dir", dir.file("data"),
                                           "--report", dir.file("r.json")});
     EXPECT_EQ(result.exitCode, 1);

@@ -1,4 +1,5 @@
-// The game as a player starts it: the title screen, Ride into the free ride, Escape back, Quit.
+// The game as a player starts it: the main menu, through mode and garage into a free ride, Escape
+// back to the menu, and out through the exit popup.
 #include "render/PngSize.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
@@ -18,51 +19,55 @@ nlohmann::json runScript(const test::TempDir& dir, const std::string& script, st
     return nlohmann::json::parse(test::readFile(dir.file("r.json")));
 }
 
-TEST(GameFlowTest, RideFromTheTitleScreenAndPedalAway) {
+// Main menu, mode screen's free ride, the garage's ride control, then pedal.
+const char* const kToTheFreeRide = "press MainMenuManager.StartMenuDrive\n"
+                                   "expect-menu MODE_SELCT_MENU\n"
+                                   "press ModeSelectionMenu.SelectMode 1\n"
+                                   "expect-menu VEHICLE_MENU\n"
+                                   "press MainMenuManager.openGameModesMenu\n"
+                                   "expect-popup LOADING\n";
+
+TEST(GameFlowTest, FromTheMainMenuIntoAFreeRideAndPedalAway) {
     test::TempDir dir;
     std::string shown;
-    const auto report = runScript(dir,
-                                  "frames 2\n"
-                                  "dump-ui\n"
-                                  "expect-hidden Canvas/Loading\n"
-                                  "press TitleScreen.Ride\n"
-                                  "frames 1\n"
-                                  "expect-shown Canvas/Loading\n"
-                                  "wait 0.5\n"
-                                  "expect-scene Vardune2\n"
-                                  "key w down\n"
-                                  "wait 3\n"
-                                  "quit\n",
+    const auto report = runScript(dir, std::string("frames 2\nexpect-scene UIScene\nexpect-menu MAIN_MENU\nexpect-popup none\ndump-ui\n") +
+                                           kToTheFreeRide + "wait 0.5\nexpect-scene Vardune2\nkey w down\nwait 3\nquit\n",
                                   &shown);
-    EXPECT_NE(shown.find("Canvas/Menu/Ride  TitleScreen.Ride"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Canvas/Menu/Quit  TitleScreen.Quit"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("MenuCanvas/Screens/MainMenu/Play  MainMenuManager.StartMenuDrive"), std::string::npos) << shown;
     EXPECT_EQ(report["scene"], "Vardune2");
+    EXPECT_TRUE(report["menu"].is_null()) << "no navigator off the menu";
     EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "FREE");
+    const int environment = report["profile"]["CurrentEnvironment"];
+    EXPECT_TRUE(environment == 1 || environment == 3 || environment == 4) << environment;
     EXPECT_EQ(report["ride"]["vehicle"], 1) << "a fresh profile rides the first bicycle";
     EXPECT_GT(report["ride"]["distance_m"].get<double>(), 5.0) << report["ride"];
     EXPECT_GT(report["ride"]["speed_kmh"].get<double>(), 10.0) << report["ride"];
     EXPECT_EQ(report["ride"]["crashed"], false);
-    EXPECT_TRUE(report["profile"].is_object()) << "the profile store outlives the menu scene";
 }
 
-TEST(GameFlowTest, EscapeAndTheCornerButtonLeadBackToATitleThatRidesAgain) {
+TEST(GameFlowTest, EscapeLeadsBackToTheMainMenuAndTheExitPopupQuits) {
     test::TempDir dir;
-    const auto report = runScript(dir,
-                                  "press TitleScreen.Ride\n"
-                                  "wait 0.5\n"
-                                  "key escape press\n"
-                                  "frames 2\n"
-                                  "expect-scene UIScene\n"
-                                  "expect-hidden Canvas/Loading\n"
-                                  "key return press\n"
-                                  "wait 0.5\n"
-                                  "expect-scene Vardune2\n"
-                                  "press FreeRideExit.BackToTitle\n"
-                                  "frames 2\n"
-                                  "expect-scene UIScene\n"
-                                  "press TitleScreen.Quit\n"
-                                  "wait 10\n");
+    const auto report = runScript(dir, std::string(kToTheFreeRide) +
+                                           "wait 0.5\n"
+                                           "key escape press\n"
+                                           "frames 2\n"
+                                           "expect-scene UIScene\n"
+                                           "expect-menu MAIN_MENU\n"
+                                           "press MainMenuManager.StartMenuDrive\n"
+                                           "press ModeSelectionMenu.SelectMode 1\n"
+                                           "press MainMenuManager.openGameModesMenu\n"
+                                           "wait 0.5\n"
+                                           "press BackController.goBack\n"
+                                           "frames 2\n"
+                                           "expect-menu MAIN_MENU\n"
+                                           "key escape press\n"
+                                           "frames 1\n"
+                                           "expect-shown MenuCanvas/ExitPopup\n"
+                                           "press MainMenuManager.QuitGame\n"
+                                           "wait 10\n");
     EXPECT_EQ(report["scene"], "UIScene");
+    EXPECT_EQ(report["menu"]["stack"], nlohmann::json::array({"MAIN_MENU"}));
+    EXPECT_TRUE(report["menu"]["popup"].is_null());
     EXPECT_TRUE(report["ride"].is_null()) << "no bicycle off the ride";
     EXPECT_LT(report["frames"].get<int>(), 200) << "Quit ends the run at once";
 }
@@ -80,24 +85,42 @@ TEST(GameFlowTest, TheFreeRideTakesTheProfilesBicycle) {
         ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
         auto json = nlohmann::json::parse(dumped.out);
         json["CurrentSelectedVehicle"] = c.selected;
+        for (auto& bike : json["CarsList"]) bike["isLocked"] = false;
         ASSERT_EQ(test::runVardune({"profile", "encode", dir.write("p.json", json.dump()), profile}).exitCode, 0);
-        const auto report = runScript(dir, "press TitleScreen.Ride\nwait 0.5\nexpect-scene Vardune2\nquit\n");
+        const auto report = runScript(dir, std::string(kToTheFreeRide) + "wait 0.5\nexpect-scene Vardune2\nquit\n");
         EXPECT_EQ(report["ride"]["vehicle"], c.ridden) << "selected " << c.selected;
     }
 }
 
+TEST(GameFlowTest, AFailedMenuExpectationNamesWhatIsShown) {
+    test::TempDir dir;
+    const std::string script = dir.write("s.txt", "frames 2\nexpect-popup none\nexpect-menu VEHICLE_MENU\n");
+    auto result = test::runVardune({"--headless", "--script", script, "--data-dir", dir.file("data")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("s.txt:3: expect-menu VEHICLE_MENU: the screen is MAIN_MENU"), std::string::npos) << result.err;
+
+    const std::string popup = dir.write("p.txt", "press MainMenuManager.openSettings\nexpect-popup LOADING\n");
+    result = test::runVardune({"--headless", "--script", popup, "--data-dir", dir.file("data")});
+    EXPECT_NE(result.err.find("expect-popup LOADING: the popup is SETTING_MENU"), std::string::npos) << result.err;
+
+    const std::string typo = dir.write("t.txt", "expect-menu GARAGE\n");
+    result = test::runVardune({"--headless", "--script", typo, "--data-dir", dir.file("data")});
+    EXPECT_EQ(result.exitCode, 2) << "checked before anything runs";
+    EXPECT_NE(result.err.find("the screen must be one of MAIN_MENU, MODE_SELCT_MENU"), std::string::npos) << result.err;
+}
+
 TEST(GameFlowTest, TheWholeFlowDrawsInTheWindow) {
     test::TempDir dir;
-    const std::string script = dir.write("s.txt", "frames 3\nscreenshot " + dir.file("title.png") +
-                                                      "\npress TitleScreen.Ride\nframes 10\nexpect-scene Vardune2\n"
-                                                      "key w down\nwait 1\nscreenshot " + dir.file("ride.png") +
-                                                      "\nkey escape press\nframes 2\nexpect-scene UIScene\nquit\n");
+    const std::string script =
+        dir.write("s.txt", "frames 3\nscreenshot " + dir.file("menu.png") + "\n" + kToTheFreeRide +
+                               "frames 10\nexpect-scene Vardune2\nkey w down\nwait 1\nscreenshot " + dir.file("ride.png") +
+                               "\nkey escape press\nframes 2\nexpect-scene UIScene\nquit\n");
     const auto result = test::runVardune({"--script", script, "--data-dir", dir.file("data"), "--report", dir.file("r.json")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    for (const char* shot : {"title.png", "ride.png"})
+    for (const char* shot : {"menu.png", "ride.png"})
         EXPECT_EQ(test::pngSize(test::readFile(dir.file(shot))), glm::ivec2(1280, 720)) << shot;
     EXPECT_GT(nlohmann::json::parse(test::readFile(dir.file("r.json")))["render"]["triangles"].get<int>(), 1000)
-        << "the title's meadow and bicycle are drawn";
+        << "the showroom and its bicycle are drawn";
 }
 
 } // namespace

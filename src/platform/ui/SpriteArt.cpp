@@ -1,5 +1,7 @@
 #include "platform/ui/SpriteArt.h"
 
+#include "platform/ui/SignedDistance.h"
+
 #include <cmath>
 #include <functional>
 #include <glm/gtc/constants.hpp>
@@ -9,8 +11,9 @@ namespace {
 
 constexpr int kSize = 128; // texels per side
 
-// A sprite from a coverage function over -1..1 (y up); anti-aliased by the distance's slope.
-SpritePtr shape(const char* name, const std::function<float(glm::vec2)>& signedDistance, Color inside = Color(1.0f)) {
+} // namespace
+
+SpritePtr fromDistance(const char* name, const std::function<float(glm::vec2)>& signedDistance, Color inside) {
     auto texture = std::make_shared<Texture>(name, kSize, kSize, Texture::Filter::Linear, Texture::Wrap::Clamp);
     const float texel = 2.0f / kSize;
     texture->fill([&](float u, float v) {
@@ -21,76 +24,63 @@ SpritePtr shape(const char* name, const std::function<float(glm::vec2)>& signedD
     return makeSprite(name, texture);
 }
 
-float circleSd(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
-float boxSd(glm::vec2 p, glm::vec2 half, float radius) {
-    const glm::vec2 q = glm::abs(p) - half + glm::vec2(radius);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-float segmentSd(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float h = glm::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-
-} // namespace
-
 SpritePtr circle() {
-    static SpritePtr s = shape("circle", [](glm::vec2 p) { return circleSd(p, {0, 0}, 0.97f); });
+    static SpritePtr s = fromDistance("circle", [](glm::vec2 p) { return sdf::circle(p, {0, 0}, 0.97f); });
     return s;
 }
 
 SpritePtr ring() {
-    static SpritePtr s = shape("ring", [](glm::vec2 p) { return std::abs(circleSd(p, {0, 0}, 0.88f)) - 0.09f; });
+    static SpritePtr s = fromDistance("ring", [](glm::vec2 p) { return std::abs(sdf::circle(p, {0, 0}, 0.88f)) - 0.09f; });
     return s;
 }
 
 SpritePtr roundedBox() {
-    static SpritePtr s = shape("rounded box", [](glm::vec2 p) { return boxSd(p, {0.98f, 0.98f}, 0.35f); });
+    static SpritePtr s = fromDistance("rounded box", [](glm::vec2 p) { return sdf::box(p, {0.98f, 0.98f}, 0.35f); });
     return s;
 }
 
 SpritePtr steeringWheel() {
-    static SpritePtr s = shape("steering wheel", [](glm::vec2 p) {
-        float d = std::abs(circleSd(p, {0, 0}, 0.84f)) - 0.13f;              // rim
-        d = std::min(d, circleSd(p, {0, 0}, 0.24f));                         // hub
-        d = std::min(d, segmentSd(p, {-0.8f, 0.05f}, {0.8f, 0.05f}, 0.08f)); // cross spoke
-        d = std::min(d, segmentSd(p, {0, 0}, {0, -0.8f}, 0.09f));            // lower spoke
-        d = std::min(d, segmentSd(p, {-0.12f, 0.72f}, {0.12f, 0.72f}, 0.1f) - 0.02f); // top marker
+    static SpritePtr s = fromDistance("steering wheel", [](glm::vec2 p) {
+        float d = std::abs(sdf::circle(p, {0, 0}, 0.84f)) - 0.13f;              // rim
+        d = std::min(d, sdf::circle(p, {0, 0}, 0.24f));                         // hub
+        d = std::min(d, sdf::segment(p, {-0.8f, 0.05f}, {0.8f, 0.05f}, 0.08f)); // cross spoke
+        d = std::min(d, sdf::segment(p, {0, 0}, {0, -0.8f}, 0.09f));            // lower spoke
+        d = std::min(d, sdf::segment(p, {-0.12f, 0.72f}, {0.12f, 0.72f}, 0.1f) - 0.02f); // top marker
         return d;
     });
     return s;
 }
 
 SpritePtr arrow() {
-    static SpritePtr s = shape("arrow", [](glm::vec2 p) {
+    static SpritePtr s = fromDistance("arrow", [](glm::vec2 p) {
         const float head = std::max(std::abs(p.x) * 0.9f + p.y - 0.7f, -p.y - 0.05f);
-        const float shaft = boxSd(p - glm::vec2(0, -0.35f), {0.2f, 0.45f}, 0.05f);
+        const float shaft = sdf::box(p - glm::vec2(0, -0.35f), {0.2f, 0.45f}, 0.05f);
         return std::min(head, shaft);
     });
     return s;
 }
 
 SpritePtr pause() {
-    static SpritePtr s = shape("pause", [](glm::vec2 p) {
-        return std::min(boxSd(p - glm::vec2(-0.33f, 0), {0.17f, 0.68f}, 0.06f), boxSd(p - glm::vec2(0.33f, 0), {0.17f, 0.68f}, 0.06f));
+    static SpritePtr s = fromDistance("pause", [](glm::vec2 p) {
+        return std::min(sdf::box(p - glm::vec2(-0.33f, 0), {0.17f, 0.68f}, 0.06f), sdf::box(p - glm::vec2(0.33f, 0), {0.17f, 0.68f}, 0.06f));
     });
     return s;
 }
 
 SpritePtr camera() {
-    static SpritePtr s = shape("camera", [](glm::vec2 p) {
-        const float body = boxSd(p - glm::vec2(0, -0.08f), {0.85f, 0.55f}, 0.14f);
-        const float top = boxSd(p - glm::vec2(-0.2f, 0.5f), {0.3f, 0.15f}, 0.05f);
-        const float hole = circleSd(p, {0, -0.08f}, 0.36f);
-        const float lens = circleSd(p, {0, -0.08f}, 0.22f);
+    static SpritePtr s = fromDistance("camera", [](glm::vec2 p) {
+        const float body = sdf::box(p - glm::vec2(0, -0.08f), {0.85f, 0.55f}, 0.14f);
+        const float top = sdf::box(p - glm::vec2(-0.2f, 0.5f), {0.3f, 0.15f}, 0.05f);
+        const float hole = sdf::circle(p, {0, -0.08f}, 0.36f);
+        const float lens = sdf::circle(p, {0, -0.08f}, 0.22f);
         return std::min(std::max(std::min(body, top), -hole), lens);
     });
     return s;
 }
 
 SpritePtr check() {
-    static SpritePtr s = shape("check", [](glm::vec2 p) {
-        return std::min(segmentSd(p, {-0.65f, 0.0f}, {-0.2f, -0.5f}, 0.14f), segmentSd(p, {-0.2f, -0.5f}, {0.7f, 0.6f}, 0.14f));
+    static SpritePtr s = fromDistance("check", [](glm::vec2 p) {
+        return std::min(sdf::segment(p, {-0.65f, 0.0f}, {-0.2f, -0.5f}, 0.14f), sdf::segment(p, {-0.2f, -0.5f}, {0.7f, 0.6f}, 0.14f));
     });
     return s;
 }
@@ -114,10 +104,10 @@ SpritePtr coin() {
 }
 
 SpritePtr heart() {
-    static SpritePtr s = shape("heart", [](glm::vec2 p) {
+    static SpritePtr s = fromDistance("heart", [](glm::vec2 p) {
         p.x = std::abs(p.x);
         p.y += 0.1f;
-        const float lobes = circleSd(p, {0.4f, 0.3f}, 0.45f);
+        const float lobes = sdf::circle(p, {0.4f, 0.3f}, 0.45f);
         const float point = std::max(p.x * 0.8f - p.y * 0.55f - 0.5f, -p.y - 0.85f);
         return std::min(lobes, std::max(point, p.y - 0.4f));
     });

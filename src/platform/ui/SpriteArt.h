@@ -1,9 +1,17 @@
 #pragma once
 // The UI's pictures, drawn in code once and shared: soft round shapes for buttons and sticks, the
 // steering wheel, and simple icons. White by default, so an image's colour tints them.
+#include "platform/render/Color.h"
 #include "platform/ui/Sprite.h"
 
+#include <functional>
+#include <glm/vec2.hpp>
+
 namespace vd::SpriteArt {
+
+// A sprite from a signed distance over -1..1 (y up, negative inside), anti-aliased along the
+// edge; drawn once when called, so keep the result.
+SpritePtr fromDistance(const char* name, const std::function<float(glm::vec2)>& signedDistance, Color inside = Color(1.0f));
 
 SpritePtr circle();        // a filled disc with a soft edge
 SpritePtr ring();          // a ring, for joystick bases

@@ -25,16 +25,10 @@ std::vector<Selectable*> shownControls() {
 }
 
 ScriptOutcome press(const ScriptStep& step) {
-    const std::string& operation = step.line.args[0];
     const std::optional<std::string> argument =
         step.line.args.size() > 1 ? std::optional<std::string>(step.line.args[1]) : std::nullopt;
-    for (Selectable* control : shownControls()) {
-        if (!control->matches(operation, argument)) continue;
-        if (std::string why = control->activate(argument); !why.empty())
-            return ScriptOutcome::failed(control->gameObject().path() + ": " + why);
-        return ScriptOutcome::done();
-    }
-    return ScriptOutcome::failed("no shown control is bound to " + operation + (argument ? " " + *argument : ""));
+    const std::string why = pressBoundControl(step.line.args[0], argument);
+    return why.empty() ? ScriptOutcome::done() : ScriptOutcome::failed(why);
 }
 
 ScriptOutcome click(const ScriptStep& step) {
@@ -76,6 +70,15 @@ ScriptOutcome screenshot(const ScriptStep& step) {
 }
 
 } // namespace
+
+std::string pressBoundControl(const std::string& operation, const std::optional<std::string>& argument) {
+    for (Selectable* control : shownControls()) {
+        if (!control->matches(operation, argument)) continue;
+        if (std::string why = control->activate(argument); !why.empty()) return control->gameObject().path() + ": " + why;
+        return {};
+    }
+    return "no shown control is bound to " + operation + (argument ? " " + *argument : "");
+}
 
 void registerUiScriptCommands() {
     ScriptRunner::registerCommand("press", {1, 2, "press <Component>.<operation> [arg]",
