@@ -15,7 +15,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Presentation.h"
 #include "scenes/FreeRide.h"
-#include "scenes/TitleBackdrop.h"
+#include "scenes/menu/Showroom.h"
 
 #include <filesystem>
 #include <functional>
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     const std::vector<Place> places{
         {"ride", [](vd::Scene& scene) { vd::buildRide(scene, {}, true); }, {30, 240, 480}},
-        {"title", [](vd::Scene&) { vd::buildTitleBackdrop(1); }, {30, 300}},
+        {"showroom", [](vd::Scene&) { vd::buildShowroom(); }, {30, 300}},
     };
     bool ok = true;
     for (const Place& place : places) ok = shootPlace(folder, place) && ok;
