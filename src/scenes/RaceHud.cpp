@@ -6,11 +6,13 @@
 #include "platform/ui/SpriteArt.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/MConstants.h"
+#include "race/GameOverMenuManager.h"
 #include "race/HudMenuManager.h"
 #include "race/ReadyToGO.h"
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
 #include "scenes/LevelFile.h"
+#include "scenes/menu/MenuIcons.h"
 
 namespace vd {
 namespace {
@@ -103,16 +105,67 @@ void pauseMenu(Transform& canvas, const RaceHudParts& parts) {
     parts.spawner.PauseMenu = &menu.gameObject();
 }
 
+// A small popup over the results: a question and two answers.
+GameObject& choicePopup(Transform& parent, const std::string& name, const std::string& question, Button*& yes, Button*& no,
+                        const char* yesLabel, const char* noLabel) {
+    Image& popup = panel(parent, name, {520, 260});
+    popup.color = rgb(0x0F1620, 0.97f);
+    ui::text(popup.transform(), "Question", {{0.5f, 1}, {480, 120}, {0, -75}}, question, 28.0f, ui::kText);
+    yes = &ui::button(popup.transform(), "Yes", {{0.5f, 0}, {200, 60}, {-110, 55}}, yesLabel);
+    no = &ui::button(popup.transform(), "No", {{0.5f, 0}, {200, 60}, {110, 55}}, noLabel, ui::kPanel);
+    popup.gameObject().setActive(false);
+    return popup.gameObject();
+}
+
 void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
-    Image& results = panel(canvas, "GameOverMenu", {640, 440});
-    results.gameObject().setActive(false);
-    ui::text(results.transform(), "WinUI", {{0.5f, 1}, {600, 80}, {0, -60}}, "LEVEL COMPLETE", 48.0f, kWinGreen).gameObject().setActive(false);
-    ui::text(results.transform(), "FailUI", {{0.5f, 1}, {600, 80}, {0, -60}}, "LEVEL FAILED", 48.0f, kHealthRed).gameObject().setActive(false);
-    Button& retry = ui::button(results.transform(), "Retry", {{0.5f, 0}, {200, 64}, {-110, 60}}, "RETRY");
-    bindTo(retry, "HudMenuManager.Retry", &parts.hud, &HudMenuManager::Retry);
-    Button& leave = ui::button(results.transform(), "Continue", {{0.5f, 0}, {200, 64}, {110, 60}}, "MENU", ui::kPanel);
-    bindTo(leave, "HudMenuManager.Continue", &parts.hud, &HudMenuManager::Continue);
-    parts.hud.gameOverMenu = &results.gameObject();
+    GameObject& screen = ui::group(canvas, "GameOverMenu");
+    screen.setActive(false); // the results settle each time they are shown
+    auto& results = screen.addComponent<GameOverMenuManager>();
+    ui::image(screen.transform(), "Shade", UiPlace::fill(), rgb(0x000000, 0.45f));
+    Image& box = panel(screen.transform(), "Panel", {680, 500});
+    Transform& t = box.transform();
+    results.GameOverMenu = &box.gameObject();
+
+    GameObject& win = ui::group(t, "WinUI");
+    ui::text(win.transform(), "Title", {{0.5f, 1}, {620, 80}, {0, -60}}, "LEVEL COMPLETE", 50.0f, kWinGreen).shadow = true;
+    Button& next = ui::button(win.transform(), "NextLevel", {{0.5f, 0}, {200, 64}, {220, 55}}, "NEXT", kWinGreen);
+    bindTo(next, "GameOverMenuManager.NextLevel", &results, &GameOverMenuManager::NextLevel);
+    GameObject& fail = ui::group(t, "FailUI");
+    ui::text(fail.transform(), "Title", {{0.5f, 1}, {620, 80}, {0, -60}}, "LEVEL FAILED", 50.0f, kHealthRed).shadow = true;
+    Button& skip = ui::button(fail.transform(), "SkipButton", {{0.5f, 0}, {200, 64}, {220, 55}}, "SKIP 4000", ui::kAccent);
+    bindTo(skip, "GameOverMenuManager.skipButtonClick", &results, &GameOverMenuManager::skipButtonClick);
+    results.WinUI = &win;
+    results.FailUI = &fail;
+    results.skipButton = &skip.gameObject();
+
+    for (int i = 0; i < 3; ++i) {
+        Image& star = ui::image(t, "Star" + std::to_string(i + 1), {{0.5f, 0.5f}, {96, 96}, {(i - 1) * 110.0f, 55.0f}}, ui::kAccent,
+                                MenuIcons::starOutline());
+        results.starsList.push_back(&star);
+    }
+    results.starsSpriteList = {MenuIcons::star(), MenuIcons::starOutline()};
+    results.goldReward = &ui::text(t, "GoldReward", {{0.5f, 0.5f}, {620, 50}, {0, -40}}, "", 30.0f, ui::kText);
+
+    Button& retry = ui::button(t, "Retry", {{0.5f, 0}, {200, 64}, {0, 55}}, "RETRY");
+    bindTo(retry, "GameOverMenuManager.Retry", &results, &GameOverMenuManager::Retry);
+    Button& leave = ui::button(t, "Continue", {{0.5f, 0}, {200, 64}, {-220, 55}}, "MENU", ui::kPanel);
+    bindTo(leave, "GameOverMenuManager.Continue", &results, &GameOverMenuManager::Continue);
+
+    Button *yes = nullptr, *no = nullptr;
+    results.SkipUI = &choicePopup(t, "SkipUI", "Skip this level for 4000 coins?", yes, no, "SKIP", "NO");
+    bindTo(*yes, "GameOverMenuManager.skipLevelYesClick", &results, &GameOverMenuManager::skipLevelYesClick);
+    bindTo(*no, "GameOverMenuManager.skipLevelNoClick", &results, &GameOverMenuManager::skipLevelNoClick);
+    results.RateUsUI = &choicePopup(t, "RateUsUI", "Enjoying Vardune? Rate it in the store!", yes, no, "RATE", "LATER");
+    bindTo(*yes, "GameOverMenuManager.RateUSURL", &results, &GameOverMenuManager::RateUSURL);
+    bindTo(*no, "GameOverMenuManager.closeRateUs", &results, &GameOverMenuManager::closeRateUs);
+    Button& never = ui::button(results.RateUsUI->transform(), "Never", {{0.5f, 0}, {200, 40}, {0, 10}}, "NEVER", ui::kPanel);
+    bindTo(never, "GameOverMenuManager.NeverShoRateUS", &results, &GameOverMenuManager::NeverShoRateUS);
+
+    Image& notice = panel(screen.transform(), "ViewAdvertisment", {520, 160});
+    ui::text(notice.transform(), "Text", UiPlace::fill(), "An advertisement follows...", 30.0f, ui::kText);
+    notice.gameObject().setActive(false);
+    results.ViewAdvertisment = &notice.gameObject();
+    parts.hud.gameOverMenu = &screen;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "profile/MConstants.h"
 #include "race/CheckPoint.h"
 #include "race/CoinCollector.h"
+#include "race/GameOverMenuManager.h"
 #include "race/HudMenuManager.h"
 #include "race/LevelsManager.h"
 #include "race/Timer.h"
@@ -40,8 +41,10 @@ void reportRace(nlohmann::json& out) {
     out["resets"] = Velk_Demo::instance ? Velk_Demo::instance->resetCount : 0;
     // The finishing place: the lap count's in a lap race, else the order at the finish.
     if (director->PlayerPosition > 0) out["place"] = director->PlayerPosition;
-    else if (MConstants::isGameOver && MConstants::isPlayerWin && MConstants::finnishcount > 0) out["place"] = MConstants::finnishcount;
-    else out["place"] = nullptr;
+    else if (!MConstants::isGameOver || !MConstants::isPlayerWin) out["place"] = nullptr;
+    else if (const auto* results = GameObject::findObjectOfType<GameOverMenuManager>(true); results && results->finishPlace > 0)
+        out["place"] = results->finishPlace; // the results screen has counted the riders home since
+    else out["place"] = MConstants::finnishcount > 0 ? nlohmann::json(MConstants::finnishcount) : nlohmann::json(nullptr);
     out["ai"] = nlohmann::json::array();
     if (Velk_Demo::instance)
         for (const auto& rider : Velk_Demo::instance->Aivechicles)

@@ -10,6 +10,7 @@
 #include "bicycle/keyboardControls.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GeneratedClips.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Light.h"
@@ -133,7 +134,8 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     scenario.addComponent<keyboardControls>();
     GameObject& marks = scene.createObject("Skidmarks");
     marks.addComponent<SkidmarkStrips>().markWidth = 0.06f; // m, a BMX tyre
-    marks.addComponent<SkidmarkRenderer>();
+    // Tyre marks are only drawn: a headless run keeps their records but builds no meshes.
+    if (Engine::current().rendering()) marks.addComponent<SkidmarkRenderer>();
 
     checkpointController();
     GameObject& race = scene.createObject("Race");
