@@ -100,7 +100,7 @@ TEST_F(ResultsScreenTest, RetryAfterAWinTakesBackTheAdvanceOfTheModeItWasIn) {
     MConstants::isPlayerWin = true;
     HudMenuManager::instance->GameOver();
     EXPECT_EQ(profile().currentSelectLevelCartoon, 3);
-    const Velk_Demo* played = Velk_Demo::instance.get();
+    const ObjectRef<Velk_Demo> played = Velk_Demo::instance;
     results().Retry();
     EXPECT_EQ(profile().currentSelectLevelCartoon, 2);
     EXPECT_EQ(profile().LastUnlockedLevelCartoon, 3) << "the unlock stays";
@@ -108,7 +108,7 @@ TEST_F(ResultsScreenTest, RetryAfterAWinTakesBackTheAdvanceOfTheModeItWasIn) {
     EXPECT_TRUE(HudMenuManager::instance->loading->activeSelf());
     steps(2);
     EXPECT_EQ(MConstants::CurrentLevelNumber, 2) << "the same level again";
-    EXPECT_NE(Velk_Demo::instance.get(), played) << "the scene was loaded again";
+    EXPECT_FALSE(played) << "the scene was loaded again";
     EXPECT_TRUE(Velk_Demo::instance->newVehicle);
 }
 
