@@ -18,6 +18,7 @@ public:
     // State.
     int NextLevel = 0;
     int PreviousLevel = 0;
+    int blocksPassed = 0; // block triggers ridden through (the run report's)
 
     // Advances the track by one block.
     void Freemode();

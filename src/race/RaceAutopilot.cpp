@@ -7,6 +7,7 @@
 #include "profile/MConstants.h"
 #include "race/CheckPointController.h"
 #include "race/HudMenuManager.h"
+#include "race/Levelcheck.h"
 #include "race/ReadyToGO.h"
 #include "race/Velk_Demo.h"
 
@@ -39,6 +40,8 @@ void RaceAutopilot::drive(controlHub& hub) {
     GameObject* vehicle = Velk_Demo::instance ? Velk_Demo::instance->newVehicle.get() : nullptr;
     const bicycle_code* bike = vehicle ? vehicle->getComponent<bicycle_code>() : nullptr;
     const GameObject* target = CheckPointController::instance ? CheckPointController::instance->targetCheckPoint.get() : nullptr;
+    if (!target) // free riding: round the endless track by its block triggers
+        if (const auto* block = GameObject::findObjectOfType<Levelcheck>()) target = &block->gameObject();
     if (!bike || !target) return;
 
     const float dt = Time::deltaTime();

@@ -1,6 +1,7 @@
 #pragma once
 // A bot that rides the player's bicycle through the checkpoint chain by writing the player's
-// control hub: it steers at the checkpoint the guide arrow points to, eases off for sharp turns,
+// control hub: it steers at the checkpoint the guide arrow points to (in free riding, at the next
+// block trigger of the endless track), eases off for sharp turns,
 // starts the race from the mission panel, and takes the reset when it falls, crashes or sticks.
 #include "bicycle/controlHub.h"
 #include "platform/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include "bicycle/bicycle_code.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/os/Application.h"
@@ -23,6 +24,11 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f}; // vehicles are dropped a metre above
 
 void Velk_Demo::start() {
     if (PlayerDataController::Instance) selectedCarIndex = PlayerDataController::Instance->playerData.CurrentSelectedVehicle - 1;
+    // A vehicle number the garage never had rides the first bicycle.
+    if (selectedCarIndex < 0 || selectedCarIndex >= static_cast<int>(selectableVehicles.size())) {
+        Log::warning("vehicle ", selectedCarIndex + 1, " is not in the garage: riding vehicle 1");
+        selectedCarIndex = 0;
+    }
     CarKitSettings::get().behaviorPreset = 0;
     if (reviveText) reviveText->text.clear();
     Spawn();
@@ -35,7 +41,6 @@ GameObject* Velk_Demo::spawnAt(const Template& from, glm::vec3 at, glm::quat rot
 
 void Velk_Demo::Spawn() {
     if (selectableVehicles.empty()) return;
-    // A vehicle number the garage never had rides the nearest one.
     const int last = static_cast<int>(selectableVehicles.size()) - 1;
     const Template& vehicle = selectableVehicles[static_cast<std::size_t>(std::clamp(selectedCarIndex, 0, last))];
     LevelsManager* director = LevelsManager::instance.get();

@@ -2,10 +2,8 @@
 
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/bicycle_code.h"
-#include "menu/BackController.h"
 #include "platform/core/Report.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/UiFactory.h"
 #include "profile/PlayerDataController.h"
 #include "scenes/RideGroundArt.h"
 
@@ -13,18 +11,7 @@
 #include <nlohmann/json.hpp>
 
 namespace vd {
-namespace {
 
-void exitButton(BackController& back) {
-    GameObject* canvas = GameObject::find("RideCanvas");
-    if (!canvas) return; // an undressed ride has no HUD to put it on
-    Button& button = ui::button(canvas->transform(), "MenuButton", {{0, 1}, {190, 56}, {115, -48}}, "Menu (Esc)", ui::kPanel);
-    button.onClick.bind("BackController.goBack", [b = ObjectRef<BackController>(&back)] {
-        if (b) b->goBack();
-    });
-}
-
-// The "ride" section of the report: the free ride's bicycle as the run ends, null off the ride.
 void reportRide(int vehicle, GameObject& bicycle) {
     const glm::vec3 start = bicycle.transform().position();
     Report::addSection("ride", [vehicle, start, bike = ObjectRef<bicycle_code>(bicycle.getComponent<bicycle_code>())](nlohmann::json& out) {
@@ -40,8 +27,6 @@ void reportRide(int vehicle, GameObject& bicycle) {
     });
 }
 
-} // namespace
-
 GameObject& buildRide(Scene& scene, const RideGroundOptions& options, bool dressed) {
     GameObject& bicycle = buildRideGround(scene, options);
     if (dressed) dressRideGround(bicycle);
@@ -52,13 +37,6 @@ int selectedBicycle() {
     if (!PlayerDataController::Instance) return 1;
     const int chosen = PlayerDataController::Instance->playerData.CurrentSelectedVehicle;
     return chosen >= 1 && chosen <= static_cast<int>(playerBicycles().size()) ? chosen : 1;
-}
-
-void buildFreeRideScene(Scene& scene) {
-    RideGroundOptions options;
-    options.vehicle = selectedBicycle();
-    reportRide(options.vehicle, buildRide(scene, options, true));
-    exitButton(scene.createObject("FreeRide").addComponent<BackController>());
 }
 
 } // namespace vd

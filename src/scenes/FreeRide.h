@@ -1,6 +1,6 @@
 #pragma once
 // The ride ground as a place to ride: the ground with the chosen bicycle and, for a player, its
-// art, chase camera and speed HUD. `vardune ride` and the game's free ride both build it here.
+// art, chase camera and speed HUD, as `vardune ride` builds it; and the ride's report section.
 #include "scenes/RideGround.h"
 
 namespace vd {
@@ -16,8 +16,8 @@ GameObject& buildRide(Scene& scene, const RideGroundOptions& options, bool dress
 // profile yet).
 int selectedBicycle();
 
-// The gameplay scene until the race lands: the free ride on the profile's bicycle, with a hint of
-// the keys; Escape goes back to the menu.
-void buildFreeRideScene(Scene& scene);
+// The report's "ride" section: the ridden bicycle as the run ends (vehicle number, speed, distance
+// from where it started, crashed), null once it is gone.
+void reportRide(int vehicle, GameObject& bicycle);
 
 } // namespace vd

@@ -2,8 +2,6 @@
 
 #include "platform/core/SceneManager.h"
 #include "profile/ProfileStores.h"
-#include "profile/MConstants.h"
-#include "scenes/FreeRide.h"
 #include "scenes/RaceScene.h"
 #include "scenes/menu/MenuScene.h"
 
@@ -16,18 +14,12 @@ void buildStartupScene(Scene& scene) {
     SceneManager::get().loadScene(kMenuSceneName);
 }
 
-// Free riding keeps the test ground until the endless track is in; every other mode races.
-void buildGameplayScene(Scene& scene) {
-    if (MConstants::CurrentGameMode == GAME_MODES::FREE) buildFreeRideScene(scene);
-    else buildRaceScene(scene);
-}
-
 } // namespace
 
 void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene(kStartupSceneName, buildStartupScene);
     scenes.registerScene(kMenuSceneName, buildMenuScene);
-    scenes.registerScene(kGameplaySceneName, buildGameplayScene);
+    scenes.registerScene(kGameplaySceneName, [](Scene& scene) { buildRaceScene(scene); });
 }
 
 void openFirstScene(SceneManager& scenes) {

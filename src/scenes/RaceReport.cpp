@@ -4,6 +4,7 @@
 #include "profile/MConstants.h"
 #include "race/CheckPoint.h"
 #include "race/CoinCollector.h"
+#include "race/FreemodeLevels.h"
 #include "race/GameOverMenuManager.h"
 #include "race/HudMenuManager.h"
 #include "race/LevelsManager.h"
@@ -45,6 +46,7 @@ void reportRace(nlohmann::json& out) {
     else if (const auto* results = GameObject::findObjectOfType<GameOverMenuManager>(true); results && results->finishPlace > 0)
         out["place"] = results->finishPlace; // the results screen has counted the riders home since
     else out["place"] = MConstants::finnishcount > 0 ? nlohmann::json(MConstants::finnishcount) : nlohmann::json(nullptr);
+    if (const auto* endless = root && !level ? root->getComponent<FreemodeLevels>() : nullptr) out["blocks_passed"] = endless->blocksPassed;
     out["ai"] = nlohmann::json::array();
     if (Velk_Demo::instance)
         for (const auto& rider : Velk_Demo::instance->Aivechicles)

@@ -27,6 +27,8 @@
 #include "race/ReadyToGO.h"
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
+#include "scenes/EndlessTrack.h"
+#include "scenes/FreeRide.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelCatalogue.h"
 #include "scenes/RaceHud.h"
@@ -104,7 +106,9 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels) {
         director.Levels.push_back(&buildLevel(scene, levels.story[i], "Level_" + std::to_string(i + 1)));
     for (std::size_t i = 0; i < levels.race.size(); ++i)
         director.RacingLevels.push_back(&buildLevel(scene, levels.race[i], "RacingLevel_" + std::to_string(i + 1)));
+    buildEndlessTrack(scene, director);
     director.skyMats = skies();
+    RenderSettings::skybox = director.skyMats.front(); // the scene's own sky, which free riding keeps at first
     director.Skyboxlength = static_cast<int>(director.skyMats.size());
     director.greenCheckPointMaterial = makeMaterial("green checkpoint", rgb(0x4CD964));
     director.coinAnim = &coinEffect();
@@ -148,6 +152,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     spawner.camSwitch = &chase;
     spawner.PlayerFollower = [c = ObjectRef<camSwitcher>(&chase)](GameObject& vehicle) {
         if (c) mountChaseCamera(*c, vehicle);
+        reportRide(selectedBicycle(), vehicle);
     };
     auto& ready = race.addComponent<ReadyToGO>();
     buildRaceHud({hud, timer, ready, spawner, chase}, playedLevelData(levels));

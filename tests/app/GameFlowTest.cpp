@@ -1,5 +1,5 @@
-// The game as a player starts it: the main menu, through mode and garage into a free ride, Escape
-// back to the menu, and out through the exit popup.
+// The game as a player starts it: the main menu, through mode and garage into a free ride on the
+// endless track, the pause menu back to the menu, and out through the exit popup.
 #include "render/PngSize.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
@@ -45,11 +45,14 @@ TEST(GameFlowTest, FromTheMainMenuIntoAFreeRideAndPedalAway) {
     EXPECT_EQ(report["ride"]["crashed"], false);
 }
 
-TEST(GameFlowTest, EscapeLeadsBackToTheMainMenuAndTheExitPopupQuits) {
+TEST(GameFlowTest, EscapeOpensThePauseMenuWhichLeadsBackToTheMainMenuAndTheExitPopupQuits) {
     test::TempDir dir;
     const auto report = runScript(dir, std::string(kToTheFreeRide) +
                                            "wait 0.5\n"
                                            "key escape press\n"
+                                           "frames 1\n"
+                                           "expect-shown RaceCanvas/PauseMenu\n"
+                                           "press HudMenuManager.Continue\n"
                                            "frames 2\n"
                                            "expect-scene UIScene\n"
                                            "expect-menu MAIN_MENU\n"
@@ -57,7 +60,8 @@ TEST(GameFlowTest, EscapeLeadsBackToTheMainMenuAndTheExitPopupQuits) {
                                            "press ModeSelectionMenu.SelectMode 1\n"
                                            "press MainMenuManager.openGameModesMenu\n"
                                            "wait 0.5\n"
-                                           "press BackController.goBack\n"
+                                           "press Velk_Demo.PauseGame\n"
+                                           "press HudMenuManager.Continue\n"
                                            "frames 2\n"
                                            "expect-menu MAIN_MENU\n"
                                            "key escape press\n"
@@ -114,7 +118,7 @@ TEST(GameFlowTest, TheWholeFlowDrawsInTheWindow) {
     const std::string script =
         dir.write("s.txt", "frames 3\nscreenshot " + dir.file("menu.png") + "\n" + kToTheFreeRide +
                                "frames 10\nexpect-scene Vardune2\nkey w down\nwait 1\nscreenshot " + dir.file("ride.png") +
-                               "\nkey escape press\nframes 2\nexpect-scene UIScene\nquit\n");
+                               "\nkey escape press\nframes 1\npress HudMenuManager.Continue\nframes 2\nexpect-scene UIScene\nquit\n");
     const auto result = test::runVardune({"--script", script, "--data-dir", dir.file("data"), "--report", dir.file("r.json")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (const char* shot : {"menu.png", "ride.png"})

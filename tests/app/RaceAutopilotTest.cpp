@@ -19,7 +19,7 @@ nlohmann::json autopilotRun(const char* mode, std::size_t level, float maxSecond
     return nlohmann::json::parse(test::readFile(dir.file("r.json")));
 }
 
-TEST(RaceAutopilotTest, TheAutopilotWinsEveryStoryLevelInsideItsTime) {
+TEST(RaceAutopilotTest, TheAutopilotWinsEveryStoryLevelAtTheFinishInsideItsTimeOrBySurviving) {
     const auto& story = LevelCatalogue::shipped().story;
     ASSERT_FALSE(story.empty());
     for (std::size_t n = 1; n <= story.size(); ++n) {
@@ -28,8 +28,12 @@ TEST(RaceAutopilotTest, TheAutopilotWinsEveryStoryLevelInsideItsTime) {
         const nlohmann::json report = autopilotRun("level", n, level.time + 10.0f);
         const nlohmann::json& race = report["race"];
         EXPECT_EQ(race["outcome"], "won") << race;
-        EXPECT_LE(race["clock"].get<double>(), level.time) << race;
-        EXPECT_EQ(race["checkpoints_passed"], level.checkpoints.size()) << race;
+        if (level.mission == MissionKind::Survival) {
+            EXPECT_NEAR(race["clock"].get<double>(), level.time, 0.1) << "a survival level is won when its time is up";
+        } else {
+            EXPECT_LE(race["clock"].get<double>(), level.time) << race;
+            EXPECT_EQ(race["checkpoints_passed"], level.checkpoints.size()) << race;
+        }
         EXPECT_EQ(report["mconstants"]["CurrentLevelNumber"], n);
         EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "LEVEL");
     }
@@ -61,6 +65,31 @@ TEST(RaceAutopilotTest, TheRideOptionsAreChecked) {
         EXPECT_NE(result.exitCode, 0) << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
+}
+
+} // namespace
+} // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(RaceAutopilotTest, TheAutopilotFinishesEveryRaceLevelAheadOfTheStandingRiders) {
+    const auto& races = LevelCatalogue::shipped().race;
+    ASSERT_FALSE(races.empty());
+    for (std::size_t n = 1; n <= races.size(); ++n) {
+        SCOPED_TRACE(races[n - 1].file);
+        const nlohmann::json race = autopilotRun("cartoon", n, 120.0f)["race"];
+        EXPECT_EQ(race["outcome"], "won") << race;
+        EXPECT_EQ(race["place"], 1) << race;
+        EXPECT_EQ(race["ai"].size(), 2u) << "two AI riders at their start markers";
+    }
+}
+
+TEST(RaceAutopilotTest, TheAutopilotRidesRoundTheEndlessTrack) {
+    const nlohmann::json report = autopilotRun("free", 1, 60.0f);
+    EXPECT_EQ(report["race"]["outcome"], "running");
+    EXPECT_GE(report["race"]["blocks_passed"].get<int>(), 5) << report["race"];
+    EXPECT_GT(report["race"]["coins"].get<int>(), 0);
 }
 
 } // namespace

@@ -208,3 +208,33 @@ TEST(TimerTest, TheClockShowsMinutesAndSecondsAndRatesTheTimeLeft) {
 
 } // namespace
 } // namespace vd
+
+namespace vd {
+namespace {
+
+// Free riding opens the endless track alone; each block trigger moves the sky on and shifts the
+// pieces shown by one.
+using test::RaceSceneTest;
+
+TEST_F(RaceSceneTest, TheEndlessTrackAdvancesABlockAtATime) {
+    race(1, GAME_MODES::FREE);
+    EXPECT_FALSE(GameObject::find("Level_1"));
+    LevelsManager& director = *LevelsManager::instance;
+    EXPECT_EQ(RenderSettings::skybox, director.skyMats[0]) << "the scene's own sky until the first block";
+    const auto shown = [](const char* name) { return GameObject::find(std::string("FreeModeLevel/") + name) != nullptr; };
+    EXPECT_TRUE(shown("Piece1") && shown("Piece3") && !shown("Piece4") && !shown("Piece12"));
+    EXPECT_TRUE(shown("Block1") && !shown("Block2"));
+
+    teleport(GameObject::find("FreeModeLevel/Block1")->transform().position() - glm::vec3(0, 2, 0));
+    EXPECT_EQ(director.Levelskybox, 1);
+    EXPECT_EQ(RenderSettings::skybox, director.skyMats[1]);
+    EXPECT_TRUE(!shown("Block1") && shown("Block2"));
+    EXPECT_TRUE(shown("Piece4") && !shown("Piece12")) << "the piece ahead shown";
+
+    teleport(GameObject::find("FreeModeLevel/Block2")->transform().position() - glm::vec3(0, 2, 0));
+    EXPECT_FALSE(shown("Piece1")) << "the piece behind hidden";
+    EXPECT_TRUE(shown("Piece5") && shown("Block3"));
+}
+
+} // namespace
+} // namespace vd
