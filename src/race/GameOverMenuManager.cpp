@@ -1,5 +1,7 @@
 #include "race/GameOverMenuManager.h"
 
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -125,7 +127,13 @@ void GameOverMenuManager::settle() {
     starsCount = 0;
     advancedSelection_ = false;
     finishPlace = MConstants::finnishcount;
-    setShown(GameOverMenu, true);
+    if (AdsManager::instance && AdsManager::instance->isGamePlayAdReadyToShow()) {
+        setShown(ViewAdvertisment, true);
+        setShown(GameOverMenu, false);
+        invoke([this] { ShowAd(); }, 1.0f);
+    } else {
+        setShown(GameOverMenu, true);
+    }
     const int number = MConstants::CurrentLevelNumber;
     const int cash = Random::range(500, 1000);
     const int experience = Random::range(200, 300);
@@ -141,6 +149,8 @@ void GameOverMenuManager::settle() {
         winOrLose = "Lost";
         if (MConstants::CurrentGameMode == GAME_MODES::FREE) gold = Random::range(20, 50);
     }
+    const std::string outcome = AnalyticsEvents::levelResultName(MConstants::CurrentGameMode, MConstants::isPlayerWin);
+    if (!outcome.empty()) OrvoAnalyticsScript::report(outcome, AnalyticsEvents::levelResult(number, MConstants::isPlayerWin));
     goldPaid = gold;
     if (goldReward) {
         if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) {
@@ -166,6 +176,7 @@ void GameOverMenuManager::settle() {
     p->PlayerCash += cash;
     p->xpoints += experience;
     PlayerDataController::Instance->Save();
+    if (AdsManager::instance) AdsManager::instance->RemoveBanner();
 }
 
 void GameOverMenuManager::advanceAfterWin() {
@@ -183,6 +194,7 @@ void GameOverMenuManager::advanceAfterWin() {
 }
 
 void GameOverMenuManager::ShowAd() {
+    if (AdsManager::instance) AdsManager::instance->ShowPlacementAd();
     setShown(ViewAdvertisment, false);
     setShown(GameOverMenu, true);
 }
@@ -207,9 +219,9 @@ void GameOverMenuManager::Retry() {
         --*modeFields(*p).selected;
         advancedSelection_ = false;
     }
-    const int environment = p ? p->CurrentEnvironment : 0;
-    const std::array<const std::string*, 4> scenes{&MConstants::Env_1, &MConstants::Env_2, &MConstants::Env_3, &MConstants::Env_4};
-    if (environment >= 1 && environment <= 4) SceneManager::get().loadScene(*scenes[static_cast<std::size_t>(environment - 1)]);
+    HudMenuManager::loadEnvironmentScene();
+    const int number = MConstants::CurrentLevelNumber;
+    OrvoAnalyticsScript::report(AnalyticsEvents::levelRetriedName(MConstants::CurrentGameMode, number), AnalyticsEvents::levelIndex(number));
 }
 
 void GameOverMenuManager::NextLevel() {
@@ -220,6 +232,7 @@ void GameOverMenuManager::NextLevel() {
 void GameOverMenuManager::Continue() {
     showLoading();
     SceneManager::get().loadScene("UIScene");
+    OrvoAnalyticsScript::report(AnalyticsEvents::GameOverExit);
 }
 
 void GameOverMenuManager::skipButtonClick() { setShown(SkipUI, true); }

@@ -1,5 +1,8 @@
 #include "race/HudMenuManager.h"
 
+#include "ads/AdRewardRoutes.h"
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -18,8 +21,7 @@ namespace {
 
 constexpr float kPopupTimeScale = 0.001f;
 
-// A rewarded video ready to pay for a revive.
-bool reviveVideoReady() { return false; } // no ad scheduler in the game yet: a loss goes to the results
+bool reviveVideoReady() { return AdsManager::instance && AdsManager::instance->isAdReady(); }
 
 } // namespace
 
@@ -29,7 +31,11 @@ void holdRaceForPopup() {
 }
 
 void ReviveMenuManager::onEnable() { holdRaceForPopup(); }
-void PauseMenuManager::onEnable() { holdRaceForPopup(); }
+
+void PauseMenuManager::onEnable() {
+    holdRaceForPopup();
+    if (AdsManager::instance) AdsManager::instance->ShowOrvoAds();
+}
 
 void HudMenuManager::restoreVolume() {
     if (PlayerDataController::Instance && PlayerDataController::Instance->playerData.isSoundOn) AudioListener::setVolume(1.0f);
@@ -37,6 +43,11 @@ void HudMenuManager::restoreVolume() {
 
 void HudMenuManager::awake() {
     instance = this;
+    // A watched or failed rewarded video reaches this scene's HUD, if it is still there.
+    AdRewardRoutes::revive = [] { return HudMenuManager::instance && (HudMenuManager::instance->Revive(), true); };
+    AdRewardRoutes::gameOverByNoRevive = [] {
+        return HudMenuManager::instance && (HudMenuManager::instance->GameOverByNoRevive(), true);
+    };
     MConstants::isGameOver = false;
     refreshHealth();
 }
@@ -62,6 +73,7 @@ void HudMenuManager::doDamage() {
 void HudMenuManager::GameOver() {
     MConstants::isGameOver = true;
     if (MConstants::isPlayerWin || !reviveVideoReady()) {
+        AdsManager::isRevive = false;
         if (gameOverMenu) gameOverMenu->setActive(true);
         return;
     }
@@ -91,6 +103,7 @@ void HudMenuManager::LapsComplete() {
 }
 
 void HudMenuManager::Revive() {
+    AdsManager::isRevive = false;
     currentHealth = MAX_HEALTH;
     refreshHealth();
     if (Timer::Instance) Timer::Instance->resetTime();
@@ -112,7 +125,10 @@ void HudMenuManager::NoRevive() {
 void HudMenuManager::YesRevive() {
     closePopup(reviveMenu.get());
     // The race stays over until the rewarded video's outcome revives the rider or ends it.
-    GameOverByNoRevive();
+    AdsManager::isRevive = true;
+    AdsManager::isUnLockLevel = false;
+    if (AdsManager::instance) AdsManager::instance->ShowRewardedAdd();
+    else GameOverByNoRevive();
 }
 
 void HudMenuManager::showLoading() {
@@ -120,22 +136,29 @@ void HudMenuManager::showLoading() {
     Time::setTimeScale(1.0f);
 }
 
+void HudMenuManager::loadEnvironmentScene() {
+    const int environment = PlayerDataController::Instance ? PlayerDataController::Instance->playerData.CurrentEnvironment : 0;
+    const std::array<const std::string*, 4> scenes{&MConstants::Env_1, &MConstants::Env_2, &MConstants::Env_3, &MConstants::Env_4};
+    if (environment >= 1 && environment <= 4) SceneManager::get().loadScene(*scenes[static_cast<std::size_t>(environment - 1)]);
+}
+
 void HudMenuManager::Resume() {
     closePopup(Velk_Demo::instance ? Velk_Demo::instance->PauseMenu.get() : nullptr);
+    OrvoAnalyticsScript::report(AnalyticsEvents::PauseResume);
 }
 
 void HudMenuManager::Continue() {
     showLoading();
     SceneManager::get().loadScene("UIScene");
     restoreVolume();
+    OrvoAnalyticsScript::report(AnalyticsEvents::PauseExit);
 }
 
 void HudMenuManager::Retry() {
     showLoading();
     restoreVolume();
-    const int environment = PlayerDataController::Instance ? PlayerDataController::Instance->playerData.CurrentEnvironment : 0;
-    const std::array<const std::string*, 4> scenes{&MConstants::Env_1, &MConstants::Env_2, &MConstants::Env_3, &MConstants::Env_4};
-    if (environment >= 1 && environment <= 4) SceneManager::get().loadScene(*scenes[static_cast<std::size_t>(environment - 1)]);
+    loadEnvironmentScene();
+    OrvoAnalyticsScript::report(AnalyticsEvents::PauseRetry);
 }
 
 } // namespace vd

@@ -50,6 +50,8 @@ public:
 
     // Leaving or reloading the scene: the loading overlay and normal time first.
     void showLoading();
+    // Loads the gameplay scene of the profile's environment (1 to 4); any other number loads nothing.
+    static void loadEnvironmentScene();
     // The global volume after a popup closes: audible when the profile's sound is on.
     static void restoreVolume();
 

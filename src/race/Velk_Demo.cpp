@@ -1,5 +1,6 @@
 #include "race/Velk_Demo.h"
 
+#include "ads/AdsManager.h"
 #include "bicycle/bicycle_code.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,10 @@ void Velk_Demo::start() {
     if (reviveText) reviveText->text.clear();
     Spawn();
     AIActive();
+    if (AdsManager::instance) {
+        AdsManager::instance->RequestBanner();
+        AdsManager::instance->RequestInterstitial();
+    }
 }
 
 GameObject* Velk_Demo::spawnAt(const Template& from, glm::vec3 at, glm::quat rotation) {
@@ -103,8 +108,8 @@ void Velk_Demo::stopAiRiders() {
 void Velk_Demo::showResetInfo() {
     if (resetBtn) resetBtn->setActive(true);
     ++countAd;
-    const bool adReady = false; // no ad scheduler in the game yet
-    if (reviveText) reviveText->text = countAd % 3 == 0 && adReady ? kWatchAdCaption : kTapCaption;
+    const bool adReady = countAd % 3 == 0 && AdsManager::instance && AdsManager::instance->checkResetAd();
+    if (reviveText) reviveText->text = adReady ? kWatchAdCaption : kTapCaption;
 }
 
 void Velk_Demo::ResetCar() {
@@ -117,6 +122,8 @@ void Velk_Demo::ResetCar() {
     const Transform& point = checkpoints->resetPoint->transform();
     newVehicle->transform().setPositionAndRotation(point.position() + kUp, point.rotation());
     if (resetBtn) resetBtn->transform().setLocalScale(glm::vec3(1.0f));
+    // Every third fall the race waits behind an advertisement, and goes on from the pause menu.
+    if (countAd % 3 == 0 && AdsManager::instance && AdsManager::instance->ShowResetAd()) PauseGame();
     if (reviveText) reviveText->text.clear();
 }
 

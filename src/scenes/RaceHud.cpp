@@ -117,6 +117,19 @@ GameObject& choicePopup(Transform& parent, const std::string& name, const std::s
     return popup.gameObject();
 }
 
+void reviveMenu(Transform& canvas, const RaceHudParts& parts) {
+    Image& menu = panel(canvas, "ReviveMenu", {560, 340});
+    menu.gameObject().setActive(false); // before its component, so that only a loss holds the race
+    menu.gameObject().addComponent<ReviveMenuManager>();
+    ui::text(menu.transform(), "Title", {{0.5f, 1}, {520, 70}, {0, -55}}, "REVIVE?", 44.0f, ui::kAccent);
+    ui::text(menu.transform(), "Offer", {{0.5f, 0.5f}, {500, 80}, {0, 20}}, "Watch a video to ride on with full health.", 26.0f, ui::kText);
+    Button& yes = ui::button(menu.transform(), "YesRevive", {{0.5f, 0}, {220, 64}, {-120, 50}}, "WATCH", kWinGreen);
+    bindTo(yes, "HudMenuManager.YesRevive", &parts.hud, &HudMenuManager::YesRevive);
+    Button& no = ui::button(menu.transform(), "NoRevive", {{0.5f, 0}, {220, 64}, {120, 50}}, "NO THANKS", ui::kPanel);
+    bindTo(no, "HudMenuManager.NoRevive", &parts.hud, &HudMenuManager::NoRevive);
+    parts.hud.reviveMenu = &menu.gameObject();
+}
+
 void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     GameObject& screen = ui::group(canvas, "GameOverMenu");
     screen.setActive(false); // the results settle each time they are shown
@@ -177,6 +190,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     cornerButtons(canvas, parts);
     missionPanel(canvas, parts, played);
     pauseMenu(canvas, parts);
+    reviveMenu(canvas, parts);
     resultsScreen(canvas, parts);
     Image& loading = ui::image(canvas, "Loading", UiPlace::fill(), rgb(0x0B1018));
     ui::text(loading.transform(), "Text", UiPlace::fill(), "LOADING...", 40.0f, ui::kText);

@@ -22,6 +22,7 @@
 #include "profile/MConstants.h"
 #include "race/CheckPointController.h"
 #include "race/HudMenuManager.h"
+#include "race/ImpactDamage.h"
 #include "race/LevelsManager.h"
 #include "race/RaceAutopilot.h"
 #include "race/ReadyToGO.h"
@@ -50,6 +51,7 @@ Template raceBicycle(const BicycleSpec& setup, bool isAi) {
                 for (const char* wheel : {BicycleParts::FrontWheel, BicycleParts::RearWheel})
                     bike.transform().find(wheel)->gameObject().addComponent<CustomSkidMarks>();
                 if (isAi) return;
+                bike.addComponent<ImpactDamage>();
                 bike.addComponent<bike_sound>();
                 bike.addComponent<BicycleTelemetry>();
                 if (Transform* pedals = bike.transform().find(BicycleParts::PedalsSound)) {
@@ -136,10 +138,12 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     scenario.addComponent<controlHub>();
     scenario.addComponent<keyboardControls>();
-    GameObject& marks = scene.createObject("Skidmarks");
-    marks.addComponent<SkidmarkStrips>().markWidth = 0.06f; // m, a BMX tyre
-    // Tyre marks are only drawn: a headless run keeps their records but builds no meshes.
-    if (Engine::current().rendering()) marks.addComponent<SkidmarkRenderer>();
+    // Tyre marks are only seen: a run that draws nothing lays none.
+    if (Engine::current().rendering()) {
+        GameObject& marks = scene.createObject("Skidmarks");
+        marks.addComponent<SkidmarkStrips>().markWidth = 0.06f; // m, a BMX tyre
+        marks.addComponent<SkidmarkRenderer>();
+    }
 
     checkpointController();
     GameObject& race = scene.createObject("Race");

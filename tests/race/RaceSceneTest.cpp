@@ -238,3 +238,22 @@ TEST_F(RaceSceneTest, TheEndlessTrackAdvancesABlockAtATime) {
 
 } // namespace
 } // namespace vd
+
+namespace vd {
+namespace {
+
+// A hard landing costs health once; riding on costs nothing.
+using test::RaceSceneTest;
+
+TEST_F(RaceSceneTest, AHardLandingIsOneDamageEvent) {
+    race();
+    HudMenuManager& hud = *HudMenuManager::instance;
+    steps(100);
+    EXPECT_EQ(hud.currentHealth, 100.0f) << "settling on the ground is no knock";
+    bicycle().transform().setPosition(at() + glm::vec3(0, 2.0f, 0));
+    steps(100);
+    EXPECT_EQ(hud.currentHealth, 80.0f);
+}
+
+} // namespace
+} // namespace vd

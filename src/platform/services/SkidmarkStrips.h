@@ -1,8 +1,8 @@
 #pragma once
 // The AI-car kit's skid-mark builder: tyre strips made of sections, each joined to the one before
 // it, kept in a bounded ring (the oldest sections give way to new ones) and rebuilt into one
-// triangle mesh when a renderer asks after sections were added (a run that draws nothing never
-// pays for the mesh). The arrays are laid out for a renderer to upload as they are.
+// triangle mesh late in each frame in which sections were added. The arrays are laid out for a
+// renderer to upload as they are.
 #include "platform/core/Component.h"
 
 #include <cstdint>
@@ -39,6 +39,9 @@ public:
 
     // Rebuilds the arrays if sections were added since the last rebuild.
     void rebuild();
+
+protected:
+    void lateUpdate() override { rebuild(); }
 
 private:
     struct Section {

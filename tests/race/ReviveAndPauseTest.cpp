@@ -1,0 +1,114 @@
+// The revive offer, the reset advertisement and the pause menu, with the real ad scheduler over
+// the stand-in ad networks filling every load.
+#include "RaceSceneFixture.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/services/AdServices.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace vd {
+namespace {
+
+class ReviveAndPauseTest : public test::RaceSceneTest {
+protected:
+    static constexpr float kLoadSeconds = 0.1f;
+
+    ReviveAndPauseTest() {
+        AdServiceSettings settings;
+        settings.fill = AdFill::Always;
+        settings.loadSeconds = kLoadSeconds;
+        ads = &AdServices::start(engine, settings);
+    }
+    ~ReviveAndPauseTest() override { AudioListener::setVolume(1.0f); }
+
+    // The race with its advertisements loaded.
+    void raceWithAds() {
+        race();
+        steps(20);
+    }
+    void untilTheAdvertisementEnds() {
+        for (int i = 0; i < 2000 && ads->onScreen(); ++i) steps(1);
+        steps(2); // its outcome reaches the game a frame later
+    }
+
+    AdServices* ads = nullptr;
+};
+
+TEST_F(ReviveAndPauseTest, ALossWithAVideoReadyOffersTheReviveWhichRestoresHealthAndClock) {
+    raceWithAds();
+    HudMenuManager& hud = *HudMenuManager::instance;
+    steps(50 * 5);
+    for (int hit = 0; hit < 5; ++hit) hud.doDamage();
+    EXPECT_TRUE(hud.reviveMenu->activeSelf());
+    EXPECT_FALSE(hud.gameOverMenu->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f);
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+
+    hud.YesRevive();
+    EXPECT_FALSE(hud.reviveMenu->activeSelf());
+    EXPECT_TRUE(MConstants::isGameOver) << "over until the video has been watched";
+    untilTheAdvertisementEnds();
+    EXPECT_FALSE(MConstants::isGameOver);
+    EXPECT_EQ(hud.currentHealth, 100.0f);
+    EXPECT_LT(Timer::Instance->time, 1.0f) << "the clock starts again";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(AudioListener::volume(), 1.0f) << "the sound is back on";
+
+    for (int hit = 0; hit < 5; ++hit) hud.doDamage();
+    EXPECT_TRUE(hud.reviveMenu->activeSelf()) << "offered again at the next loss";
+    hud.NoRevive();
+    EXPECT_TRUE(hud.gameOverMenu->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(ReviveAndPauseTest, AWinNeverOffersARevive) {
+    raceWithAds();
+    for (float z : {20.0f, 40.0f, 60.0f}) teleport({0, 0, z});
+    steps(50 * 5);
+    EXPECT_FALSE(HudMenuManager::instance->reviveMenu->activeSelf());
+    EXPECT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf());
+}
+
+TEST_F(ReviveAndPauseTest, EveryThirdFallOffersAnAdvertisementBeforeTheReset) {
+    raceWithAds();
+    Velk_Demo& spawner = *Velk_Demo::instance;
+    const char* captions[] = {"Tap Here to Revive", "Tap Here to Revive", "Watch Ad to Revive", "Tap Here to Revive", "Tap Here to Revive",
+                              "Watch Ad to Revive"};
+    for (int fall = 1; fall <= 6; ++fall) {
+        SCOPED_TRACE(fall);
+        teleport({40, 0.5f, 40});
+        EXPECT_EQ(spawner.reviveText->text, captions[fall - 1]);
+        spawner.ResetCar();
+        EXPECT_EQ(spawner.PauseMenu->activeSelf(), fall % 3 == 0) << "the race waits behind the advertisement";
+        steps(2); // out of the fall zone
+        if (fall % 3 == 0) {
+            untilTheAdvertisementEnds();
+            HudMenuManager::instance->Resume();
+            steps(20); // the next advertisement loads
+        }
+    }
+}
+
+TEST_F(ReviveAndPauseTest, PauseNearlyStopsTheRaceAndMutesItUntilResume) {
+    race();
+    const float clock = Timer::Instance->time;
+    Velk_Demo::instance->PauseGame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f);
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    steps(50);
+    EXPECT_LT(Timer::Instance->time - clock, 0.01f);
+    HudMenuManager::instance->Resume();
+    EXPECT_FALSE(Velk_Demo::instance->PauseMenu->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+
+    profile().isSoundOn = false;
+    Velk_Demo::instance->PauseGame();
+    HudMenuManager::instance->Resume();
+    EXPECT_EQ(AudioListener::volume(), 0.0f) << "the player's sound setting is off";
+}
+
+} // namespace
+} // namespace vd
