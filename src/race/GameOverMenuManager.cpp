@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvents.h"
+#include "menu/MainMenuManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -226,6 +227,19 @@ void GameOverMenuManager::Retry() {
 
 void GameOverMenuManager::NextLevel() {
     showLoading();
+    // The menu opens on the mode's level screen, at the level already advanced; after level 30
+    // on the mode screen instead.
+    switch (MConstants::CurrentGameMode) {
+    case GAME_MODES::LEVEL: MainMenuManager::isGoToLevel = true; break;
+    case GAME_MODES::CAMPAIGN: MainMenuManager::isGoToCampaign = true; break;
+    case GAME_MODES::CARTOON: MainMenuManager::isGoToCartoon = true; break;
+    case GAME_MODES::FREE: break;
+    }
+    MainMenuManager::isGoToGrage = true;
+    if (MConstants::CurrentLevelNumber >= 30) {
+        MainMenuManager::isGoToGrage = false;
+        MainMenuManager::isModeScreen = true;
+    }
     SceneManager::get().loadScene("UIScene");
 }
 
@@ -250,6 +264,7 @@ void GameOverMenuManager::skipLevelYesClick() {
     }
     PlayerDataController::Instance->Save();
     showLoading();
+    MainMenuManager::isGoToGrage = true;
     SceneManager::get().loadScene("UIScene");
 }
 

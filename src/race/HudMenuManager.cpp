@@ -3,6 +3,7 @@
 #include "ads/AdRewardRoutes.h"
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvents.h"
+#include "menu/MainMenuManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -149,6 +150,7 @@ void HudMenuManager::Resume() {
 
 void HudMenuManager::Continue() {
     showLoading();
+    MainMenuManager::isGoToGrage = false;
     SceneManager::get().loadScene("UIScene");
     restoreVolume();
     OrvoAnalyticsScript::report(AnalyticsEvents::PauseExit);

@@ -1,6 +1,7 @@
 // The results screen's settlement and buttons, shown by the real HUD in the real race scene.
 #include "RaceSceneFixture.h"
 
+#include "menu/MainMenuManager.h"
 #include "race/GameOverMenuManager.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,31 @@ TEST(FloatToTimeTest, FormatsByTheirRow) {
     } rows[] = {{75.456f, "0:00.00", "1:15.45"}, {75.456f, "00.0", "15:4"},     {75.456f, "#00:00", "01:15"},
                 {5.25f, "#0.0", "5:2"},          {605.5f, "#0:00.000", "10:05.500"}, {75.456f, "0.00", "error"}};
     for (const auto& r : rows) EXPECT_EQ(GameOverMenuManager::FloatToTime(r.t, r.format), r.shown) << r.format;
+}
+
+
+// Next level sets the menu's jump flags for the mode; from level 30 on it opens the mode screen.
+TEST_F(ResultsScreenTest, NextLevelLeavesTheMenuItsJumpFlags) {
+    levels.story = std::vector<LevelData>(30, test::testLevel());
+    const struct {
+        GAME_MODES mode;
+        int level;
+        bool grage, modeScreen;
+        const bool* modeFlag;
+    } cases[] = {{GAME_MODES::LEVEL, 5, true, false, &MainMenuManager::isGoToLevel},
+                 {GAME_MODES::CAMPAIGN, 29, true, false, &MainMenuManager::isGoToCampaign},
+                 {GAME_MODES::LEVEL, 30, false, true, &MainMenuManager::isGoToLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        MainMenuManager::isGoToGrage = MainMenuManager::isModeScreen = MainMenuManager::isGoToLevel = MainMenuManager::isGoToCampaign = false;
+        finish(true, c.level, c.mode);
+        results().NextLevel();
+        EXPECT_TRUE(*c.modeFlag);
+        EXPECT_EQ(MainMenuManager::isGoToGrage, c.grage);
+        EXPECT_EQ(MainMenuManager::isModeScreen, c.modeScreen);
+        EXPECT_TRUE(HudMenuManager::instance->loading->activeSelf());
+    }
+    MainMenuManager::isGoToGrage = MainMenuManager::isModeScreen = MainMenuManager::isGoToLevel = MainMenuManager::isGoToCampaign = false;
 }
 
 } // namespace
