@@ -167,21 +167,24 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
 const std::vector<BicycleSpec>& playerBicycles() {
     // From the first bicycle of the garage to the last: lighter, stronger legs, better brakes.
     // A rider's weight this high keeps the stunts' pushes in proportion (a hop of about 0.3 m).
+    // Legs, brakes and drag, measured on the first on flat ground: 0 to 15 km/h in 4.5 s, about
+    // 41 km/h flat out, coasting from 34 to 25 km/h in 5 s; the front brake grips short of
+    // locking (4.4 m/s²), so it stops harder than the skid brake on the sliding rear (3.6 m/s²).
     static const std::vector<BicycleSpec> setups{
-        {"Rookie", 340.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 12.5f, 150.0f, 5.0f, false, rgb(0x2E86DE)},
-        {"Street", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 12.8f, 155.0f, 4.9f, false, rgb(0xE84118)},
-        {"Dirt", 330.0f, 1.05f, 0.31f, 0.22f, 57800.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 13.2f, 160.0f, 4.8f, true, rgb(0x44BD32)},
-        {"Park", 325.0f, 1.00f, 0.29f, 0.18f, 64600.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 13.6f, 170.0f, 4.7f, true, rgb(0xFBC531)},
-        {"Pro", 320.0f, 1.03f, 0.30f, 0.20f, 62900.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 14.0f, 180.0f, 4.6f, true, rgb(0x8C7AE6)},
+        {"Rookie", 340.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.00f, 1.00f, -0.50f, 6.0f, 25.0f, 1.70f, false, rgb(0x2E86DE)},
+        {"Street", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 6.15f, 26.0f, 1.67f, false, rgb(0xE84118)},
+        {"Dirt", 330.0f, 1.05f, 0.31f, 0.22f, 57800.0f, 4800.0f, 1.05f, 1.05f, -0.55f, 6.35f, 26.5f, 1.63f, true, rgb(0x44BD32)},
+        {"Park", 325.0f, 1.00f, 0.29f, 0.18f, 64600.0f, 4300.0f, 1.05f, 1.10f, -0.55f, 6.55f, 28.5f, 1.60f, true, rgb(0xFBC531)},
+        {"Pro", 320.0f, 1.03f, 0.30f, 0.20f, 62900.0f, 4600.0f, 1.10f, 1.10f, -0.58f, 6.7f, 30.0f, 1.56f, true, rgb(0x8C7AE6)},
     };
     return setups;
 }
 
 const std::vector<BicycleSpec>& aiBicycles() {
     static const std::vector<BicycleSpec> setups{
-        {"Rival A", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 12.8f, 155.0f, 4.9f, true, rgb(0xC23616)},
-        {"Rival B", 330.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 13.1f, 160.0f, 4.8f, false, rgb(0x273C75)},
-        {"Rival C", 325.0f, 1.04f, 0.31f, 0.21f, 62900.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 13.4f, 170.0f, 4.7f, true, rgb(0x353B48)},
+        {"Rival A", 335.0f, 1.02f, 0.30f, 0.20f, 61200.0f, 4500.0f, 1.00f, 1.05f, -0.52f, 6.15f, 26.0f, 1.67f, true, rgb(0xC23616)},
+        {"Rival B", 330.0f, 1.00f, 0.30f, 0.20f, 59500.0f, 4500.0f, 1.05f, 1.05f, -0.55f, 6.3f, 26.5f, 1.63f, false, rgb(0x273C75)},
+        {"Rival C", 325.0f, 1.04f, 0.31f, 0.21f, 62900.0f, 4700.0f, 1.05f, 1.10f, -0.56f, 6.45f, 28.5f, 1.60f, true, rgb(0x353B48)},
     };
     return setups;
 }

@@ -22,6 +22,7 @@ namespace {
 
 // Lanes along +z, side by side: the flat run from the origin, then the features.
 constexpr float kRampLane = -30.0f, kSlopeLane = 30.0f, kWallLane = 60.0f; // m of x
+constexpr float kJumpDeckFrom = -4.0f, kJumpDeckHeight = 10.0f, kJumpEdge = 30.0f; // m: the jump line starts on the deck
 
 void solidBox(Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size) {
     GameObject& g = scene.createObject(name);
@@ -54,8 +55,18 @@ void surface(Scene& scene, const char* name, float x, float z0, float width, std
 
 void buildFeatures(Scene& scene) {
     solidBox(scene, "Ground", {0.0f, -0.5f, 0.0f}, {4000.0f, 1.0f, 4000.0f});
-    // A kicker: 6 m rising to 1.2 m (about 11°), a 1 m lip, then a drop.
-    surface(scene, "Ramp", kRampLane, 40.0f, 4.0f, {{6.0f, 1.2f}, {1.0f, 0.0f}});
+    // The jump line: a deck to ride up to speed on, a low lip at its edge, and a long landing slope
+    // curving out to the ground, so that whoever leaves the lip flies long enough for a back flip,
+    // with room under him, and comes down along the slope instead of onto flat ground.
+    surface(scene, "JumpHill", kRampLane, kJumpDeckFrom, 5.0f,
+            {{0.5f, kJumpDeckHeight},
+             {kJumpEdge - kJumpDeckFrom - 0.5f, 0.0f},
+             {1.5f, 0.3f},    // the lip, 11°
+             {10.6f, -7.4f},  // 35°
+             {2.5f, -1.45f},  // 30°
+             {2.5f, -0.9f},   // 20°
+             {3.0f, -0.45f},  // 8.5°
+             {3.0f, -0.1f}}); // and out onto the ground
     // A 6° climb over 80 m to a long plateau.
     surface(scene, "Slope", kSlopeLane, 20.0f, 8.0f, {{80.0f, 80.0f * std::tan(glm::radians(6.0f))}, {100.0f, 0.0f}});
     solidBox(scene, "Wall", {kWallLane, 1.5f, 30.0f}, {12.0f, 3.0f, 1.0f});
@@ -63,7 +74,7 @@ void buildFeatures(Scene& scene) {
 
 glm::vec3 startSpot(RideStart start) {
     switch (start) {
-    case RideStart::Ramp: return {kRampLane, 0.0f, 0.0f};
+    case RideStart::Ramp: return {kRampLane, kJumpDeckHeight, 0.0f};
     case RideStart::Slope: return {kSlopeLane, 0.0f, 0.0f};
     case RideStart::Wall: return {kWallLane, 0.0f, 0.0f};
     case RideStart::Flat: break;

@@ -53,10 +53,12 @@ void ground() {
             b.plane({0, 0, 0}, {5, 40}, 1.0f, 1);
             place("Track", b.build("track"), SceneryArt::dirt(), {lane, 0.01f, -20.0f + 40.0f * k}).getComponent<MeshRenderer>()->castShadows = false;
         }
-    for (const char* name : {"Ramp", "Slope"})
+    const std::pair<const char*, Color> surfaces[] = {
+        {"JumpHill", rgb(0xC08A4C)}, {"Slope", rgb(0xB08A62)}};
+    for (const auto& [name, colour] : surfaces)
         if (GameObject* g = GameObject::find(name))
             if (const MeshCollider* c = g->getComponent<MeshCollider>())
-                g->addComponent<MeshRenderer>(visualOf(*c, name[0] == 'R' ? rgb(0xC08A4C) : rgb(0xB08A62)), SceneryArt::paint());
+                g->addComponent<MeshRenderer>(visualOf(*c, colour), SceneryArt::paint());
     if (GameObject* wall = GameObject::find("Wall"))
         if (const BoxCollider* c = wall->getComponent<BoxCollider>()) {
             b.setColor(rgb(0xB9B4AA)).box({0, 0, 0}, c->size());
@@ -95,7 +97,7 @@ void scenery() {
             place("Post", SceneryArt::fencePost(), SceneryArt::paint(), {side * 3.0f, 0, 8.0f + static_cast<float>(i) * 4.0f})
                 .setLayer(LayerCullingScript::kNearSceneryLayer);
     place("Gate", SceneryArt::checkpointGate(6.0f), SceneryArt::paint(), {0, 0, 60.0f});
-    place("RampGate", SceneryArt::checkpointGate(5.0f), SceneryArt::paint(), {-30.0f, 0, 30.0f});
+    place("RampGate", SceneryArt::checkpointGate(5.0f), SceneryArt::paint(), {-30.0f, 0, 62.0f});
     for (int i = 0; i < 6; ++i) {
         GameObject& coin = place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.0f, 25.0f + static_cast<float>(i) * 3.0f});
         ParticlePresets::sparkle(createGameObject("Sparkle", &coin.transform()).addComponent<ParticleSystem>());

@@ -31,7 +31,7 @@ TEST(GameFlowTest, FromTheMainMenuIntoAFreeRideAndPedalAway) {
     test::TempDir dir;
     std::string shown;
     const auto report = runScript(dir, std::string("frames 2\nexpect-scene UIScene\nexpect-menu MAIN_MENU\nexpect-popup none\ndump-ui\n") +
-                                           kToTheFreeRide + "wait 0.5\nexpect-scene Vardune2\nkey w down\nwait 3\nquit\n",
+                                           kToTheFreeRide + "wait 0.5\nexpect-scene Vardune2\nkey w down\nwait 4\nquit\n",
                                   &shown);
     EXPECT_NE(shown.find("MenuCanvas/Screens/MainMenu/Play  MainMenuManager.StartMenuDrive"), std::string::npos) << shown;
     EXPECT_EQ(report["scene"], "Vardune2");

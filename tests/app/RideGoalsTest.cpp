@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -57,7 +58,8 @@ TEST(RideGoalsTest, PedallingReachesCruisingSpeedAndStaysUp) {
     const Samples s = ride({"--key", "0:up:down", "--seconds", "60"});
     const auto fast = std::find_if(s.begin(), s.end(), [](const auto& x) { return x["speed_kmh"] >= 15.0; });
     ASSERT_NE(fast, s.end());
-    EXPECT_LE((*fast)["t"].get<double>(), 4.0);
+    // Gentle legs against light drag: a quick start would have the bicycle race away at the top.
+    EXPECT_LE((*fast)["t"].get<double>(), 5.0);
     for (const auto& x : s)
         if (x["t"] >= 30.0) {
             EXPECT_GE(x["speed_kmh"].get<double>(), 25.0) << x.dump();
@@ -67,18 +69,19 @@ TEST(RideGoalsTest, PedallingReachesCruisingSpeedAndStaysUp) {
 }
 
 TEST(RideGoalsTest, FullSteerTurnsRoundAndStraightensWhenReleased) {
-    const Samples s = ride({"--throttle", "0.5", "--key", "6:d:down", "--key", "21:d:up", "--seconds", "27"});
-    const double speed = at(s, 6.0)["speed_kmh"];
+    // Half throttle takes ten seconds to the turning speed.
+    const Samples s = ride({"--throttle", "0.5", "--key", "10:d:down", "--key", "20:d:up", "--seconds", "26"});
+    const double speed = at(s, 10.0)["speed_kmh"];
     EXPECT_GE(speed, 15.0);
     EXPECT_LE(speed, 20.0);
     double turned = 0.0;
     for (std::size_t i = 1; i < s.size(); ++i)
-        if (s[i]["t"] > 6.0 && s[i]["t"] <= 21.0)
+        if (s[i]["t"] > 10.0 && s[i]["t"] <= 20.0)
             turned += signedAngle(std::fmod(s[i]["yaw"].get<double>() - s[i - 1]["yaw"].get<double>() + 360.0, 360.0));
     EXPECT_GE(std::abs(turned), 180.0);
-    EXPECT_LT(maxAbs(s, "roll", 6.0, 21.0), 60.0);
+    EXPECT_LT(maxAbs(s, "roll", 10.0, 20.0), 60.0);
     // Straight again: the heading holds over the last three seconds.
-    EXPECT_LT(std::abs(signedAngle(at(s, 27.0)["yaw"].get<double>() - at(s, 24.0)["yaw"].get<double>())), 2.0);
+    EXPECT_LT(std::abs(signedAngle(at(s, 26.0)["yaw"].get<double>() - at(s, 23.0)["yaw"].get<double>())), 2.0);
 }
 
 TEST(RideGoalsTest, BrakeStopsShortAndThenBacksUp) {
@@ -93,6 +96,26 @@ TEST(RideGoalsTest, BrakeStopsShortAndThenBacksUp) {
     // Still holding the brake at a standstill: it reverses.
     EXPECT_TRUE(s.back()["reverse"].get<bool>());
     EXPECT_LT(s.back()["z"].get<double>(), furthest - 1.0);
+}
+
+TEST(RideGoalsTest, CoastingFromCruisingSpeedRollsOnLikeABmx) {
+    const Samples s = ride({"--key", "0:up:down", "--key", "14:up:up", "--seconds", "19", "--every", "0.1"});
+    EXPECT_GE(at(s, 14.0)["speed_kmh"].get<double>(), 34.0);
+    EXPECT_GE(at(s, 19.0)["speed_kmh"].get<double>(), 24.0);
+}
+
+TEST(RideGoalsTest, TheMainBrakeStopsAtLeastAsShortAsTheSkidBrake) {
+    // From the same speed, each brake held to a standstill: how far it rolls.
+    const auto stoppingDistance = [](const char* brake) {
+        const Samples s = ride({"--key", "0:up:down", "--key", "20:up:up", brake, "20", "--seconds", "28", "--every", "0.05"});
+        const auto stop = std::find_if(s.begin(), s.end(), [](const auto& x) { return x["t"] > 20.0 && x["speed_kmh"] < 1.0; });
+        EXPECT_NE(stop, s.end()) << brake;
+        return stop == s.end() ? 1e9 : horizontalDistance(at(s, 20.0), *stop);
+    };
+    const double main = stoppingDistance("--brake-at");
+    const double skid = stoppingDistance("--rear-brake-at");
+    EXPECT_LE(main, skid);
+    EXPECT_LT(main, 15.0);
 }
 
 TEST(RideGoalsTest, RearBrakeSlidesTheRearAndLaysSkidMarks) {
@@ -129,13 +152,13 @@ TEST(RideGoalsTest, TappingSpaceHopsOnlyOffTheGround) {
 }
 
 TEST(RideGoalsTest, SBrakesAndThenReversesAtAStandstill) {
-    const Samples s = ride({"--key", "0:w:down", "--key", "8:w:up", "--key", "8:s:down", "--seconds", "16", "--every", "0.1"});
-    EXPECT_GE(at(s, 8.0)["speed_kmh"].get<double>(), 25.0);
+    const Samples s = ride({"--key", "0:w:down", "--key", "10:w:up", "--key", "10:s:down", "--seconds", "18", "--every", "0.1"});
+    EXPECT_GE(at(s, 10.0)["speed_kmh"].get<double>(), 25.0);
     double furthest = 0.0;
     for (const auto& x : s) furthest = std::max(furthest, x["z"].get<double>());
-    EXPECT_LE(furthest - at(s, 8.0)["z"].get<double>(), 15.0) << "brakes as hard as the touch brake";
+    EXPECT_LE(furthest - at(s, 10.0)["z"].get<double>(), 15.0) << "brakes as hard as the touch brake";
     EXPECT_TRUE(s.back()["reverse"].get<bool>());
-    EXPECT_LT(s.back()["z"].get<double>(), furthest - 2.0) << "backs up";
+    EXPECT_LT(s.back()["z"].get<double>(), furthest - 1.0) << "backs up";
 }
 
 TEST(RideGoalsTest, RestartPutsAFallenBicycleUprightWhereItLies) {
@@ -149,14 +172,36 @@ TEST(RideGoalsTest, RestartPutsAFallenBicycleUprightWhereItLies) {
     EXPECT_LT(horizontalDistance(fallen, s.back()), 1.0);
 }
 
-TEST(RideGoalsTest, OffTheRampItFliesAndLandsOnItsWheels) {
-    const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--seconds", "12", "--every", "0.05"});
-    EXPECT_GE(longestFlight(s, 0.05), 0.3);
-    EXPECT_LT(maxAbs(s, "roll", 9.0), 25.0);
-    EXPECT_LT(maxAbs(s, "pitch", 9.0), 15.0);
+TEST(RideGoalsTest, OffTheJumpItFliesAndLandsOnItsWheels) {
+    // Off the deck's lip at about 8.5 s, down the landing slope, out on the flat from about 10.5 s.
+    const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--seconds", "14", "--every", "0.05"});
+    EXPECT_GE(longestFlight(s, 0.05), 1.0) << "air for a back flip";
+    EXPECT_LT(maxAbs(s, "roll"), 25.0);
+    EXPECT_LT(maxAbs(s, "pitch", 11.0), 15.0);
+    EXPECT_FALSE(s.back()["crashed"].get<bool>());
     EXPECT_FALSE(s.back()["front_in_air"].get<bool>());
     EXPECT_FALSE(s.back()["rear_in_air"].get<bool>());
     EXPECT_GT(s.back()["speed_kmh"].get<double>(), 20.0);
+}
+
+TEST(RideGoalsTest, ABackFlipOffTheJumpComesRoundAndLandsOnTheWheels) {
+    // Flat out along the deck, the throttle let go before the lip, N pressed on the way up it or
+    // as the wheels leave it (the rear leaves at about 8.55 s).
+    for (const char* press : {"8.2", "8.5", "8.6"}) {
+        SCOPED_TRACE(std::string("N at ") + press);
+        const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--key", "8.4:up:up", "--key", std::string(press) + ":n:down",
+                                "--key", std::string(press) + "5:n:up", "--seconds", "13", "--every", "0.05"});
+        bool upsideDown = false;
+        for (const auto& x : s)
+            upsideDown = upsideDown || std::cos(glm::radians(x["pitch"].get<double>())) * std::cos(glm::radians(x["roll"].get<double>())) < -0.5;
+        EXPECT_TRUE(upsideDown) << "it went over";
+        EXPECT_FALSE(s.back()["crashed"].get<bool>());
+        EXPECT_FALSE(s.back()["front_in_air"].get<bool>());
+        EXPECT_FALSE(s.back()["rear_in_air"].get<bool>());
+        EXPECT_LT(maxAbs({s.back()}, "pitch"), 5.0);
+        EXPECT_LT(maxAbs({s.back()}, "roll"), 5.0);
+        EXPECT_GT(s.back()["speed_kmh"].get<double>(), 20.0) << "rides on";
+    }
 }
 
 TEST(RideGoalsTest, BadFlagsAreRefusedWithAMessage) {

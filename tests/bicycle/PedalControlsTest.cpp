@@ -37,7 +37,7 @@ TEST_F(BicycleTest, CoastingDrainsTheReserveAndPedallingRefillsIt) {
 TEST_F(BicycleTest, PedallingTurnsTheCrankWithSpeedAndSwaysTheRider) {
     hub->Vertical = 0.5f;
     hub->Horizontal = -0.4f;
-    steps(100);
+    steps(150);
     const float kmh = bike->bikeSpeed;
     const glm::quat crank = pedals->transform().localRotation();
     steps(1);

@@ -19,18 +19,20 @@ TEST_F(RideTest, HardImpactsAndLyingOverCrashCleanLandingsNever) {
         RideStart start;
         float startRoll;  // degrees
         float dropHeight; // m above the usual start
+        float rollKmh;    // already rolling at this speed, 10 m before where it starts
         float stickAt;    // forward stick held from the start
         float hopAt;      // s, the Space key (or never)
         float seconds;
         bool crashes;
     };
     const Ride rides[] = {
-        {"clean landing off the kicker, flat out", RideStart::Ramp, 0, 0, 1.0f, -1, 12, false},
-        {"bunny hop landing", RideStart::Flat, 0, 0, 1.0f, 5, 7, false},
-        {"a drop of 1 m onto the wheels", RideStart::Flat, 0, 1.0f, 0.0f, -1, 3, false},
-        {"into the wall at 20 km/h", RideStart::Wall, 0, 0, 0.5f, -1, 12, true},
-        {"a drop of 5 m", RideStart::Flat, 0, 5.0f, 0.0f, -1, 3, true},
-        {"upside down, rolling onto its side", RideStart::Flat, 180, 0, 0.0f, -1, 3, true},
+        {"clean landing off the jump, flat out", RideStart::Ramp, 0, 0, 0, 1.0f, -1, 12, false},
+        {"bunny hop landing", RideStart::Flat, 0, 0, 0, 1.0f, 5, 7, false},
+        {"a drop of 1 m onto the wheels", RideStart::Flat, 0, 1.0f, 0, 0.0f, -1, 3, false},
+        {"bumping into the wall at 8 km/h", RideStart::Wall, 0, 0, 8.0f, 0.1f, -1, 7, false},
+        {"into the wall at 20 km/h", RideStart::Wall, 0, 0, 20.0f, 0.3f, -1, 4, true},
+        {"a drop of 5 m", RideStart::Flat, 0, 5.0f, 0, 0.0f, -1, 3, true},
+        {"upside down, rolling onto its side", RideStart::Flat, 180, 0, 0, 0.0f, -1, 3, true},
     };
     for (const Ride& r : rides) {
         SCOPED_TRACE(r.what);
@@ -38,7 +40,8 @@ TEST_F(RideTest, HardImpactsAndLyingOverCrashCleanLandingsNever) {
         options.start = r.start;
         options.startRoll = r.startRoll;
         load(options);
-        bike->transform().setPosition(bike->transform().position() + glm::vec3(0, r.dropHeight, 0));
+        bike->transform().setPosition(bike->transform().position() + glm::vec3(0, r.dropHeight, r.rollKmh > 0 ? 20.0f : 0.0f));
+        body->setVelocity(bike->transform().forward() * (r.rollKmh / 3.6f));
         stick(r.stickAt);
         float hardest = 0.0f;
         const int steps = static_cast<int>(r.seconds / kStep);
