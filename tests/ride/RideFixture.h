@@ -32,7 +32,7 @@ protected:
     void load(const RideGroundOptions& options) {
         options_ = options;
         engine.scenes().loadSceneNow(kRideGroundSceneName);
-        body = bike->m_rigidbody.get();
+        body = bike->gameObject().getComponent<Rigidbody>();
         sensor = bike->gameObject().getComponent<CrashSensor>();
     }
     void ride(float seconds) { frames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
