@@ -4,7 +4,7 @@
 // round in circles. Riders' poses are off in both, leaving physics and AI alone; one 0.02 s
 // frame with one fixed step.
 #include "BenchGround.h"
-#include "ai/Kovo_AICarController.h"
+#include "ai/AIRiderSetup.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/controlHub.h"
 #include "platform/anim/Animator.h"
@@ -22,12 +22,11 @@
 namespace {
 
 constexpr float kStep = 0.02f; // s
-constexpr int kGroundLayer = 10;
 
 void buildRace(vd::Scene& scene, bool aiRiders) {
     vd::GameObject& level = scene.createObject("Level");
     vd::GameObject& ground = scene.createObject("Ground", &level.transform());
-    ground.setLayer(kGroundLayer);
+    ground.setLayer(vd::kTrackSurfaceLayer);
     ground.addComponent<vd::MeshCollider>().setSharedMesh(vd::bench::rollingGround());
     level.addComponent<vd::NavMeshSurface>().cacheKey = "bench-level";
     vd::GameObject& route = scene.createObject("Route");
@@ -41,19 +40,15 @@ void buildRace(vd::Scene& scene, bool aiRiders) {
         const vd::Template bicycle = vd::bicycleTemplate(setups[i], true);
         vd::GameObject& bike = vd::instantiate(bicycle, {6.0f * static_cast<float>(i) - 6.0f, 0.6f, 60.0f},
                                                vd::quatFromEuler({0, 90, 0}));
-        auto* hub = bike.getComponent<vd::controlHub>();
-        hub->direction = 1.0f;
         if (!aiRiders || i == 0) {
+            auto* hub = bike.getComponent<vd::controlHub>();
             hub->Vertical = 0.8f;
             hub->Horizontal = 0.3f; // circling, so that it stays on the level
             continue;
         }
-        auto& ai = bike.addComponent<vd::Kovo_AICarController>();
-        ai.carController = hub;
+        vd::Kovo_AICarController& ai = vd::equipAIRider(bike);
         ai.waypointsContainer = &container;
-        ai.nextWaypointPassRadius = 8;
-        ai.FrontLeftWheelCollider = &bike.transform().find(vd::BicycleParts::FrontWheel)->gameObject();
-        ai.obstacleLayers = vd::kAllLayers & ~vd::layerBit(kGroundLayer);
+        ai.setEnabled(true);
     }
 }
 

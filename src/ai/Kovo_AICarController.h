@@ -12,9 +12,11 @@ class Collider;
 
 class Kovo_AICarController : public AIRiderNavigation {
 public:
-    // The run's record of trouble, for the report.
+    // The run's record, for the report.
     float longestStuckSeconds = 0.0f; // s, the longest stop in a row
     int resets = 0;                   // back-offs when stuck, and stand-ups after falls
+    bool finished = false;            // crossed the finish
+    float finishClock = 0.0f;         // s on the race clock when it did
 
     // maximumSpeed back to its set-up value (2 s after a tip-over recovery halved it).
     void resetSpeed() { maximumSpeed = tempMaxSpeed; }
@@ -24,6 +26,8 @@ public:
 
 protected:
     void fixedUpdate() override;
+    // A controller switched off (the first rider home stops them all) lets go of its bicycle.
+    void onDisable() override;
 
 private:
     void navigate();

@@ -33,8 +33,7 @@ void ReadyToGO::StartGame() {
 }
 
 void ReadyToGO::ActiveAi() {
-    // The AI riders stand at their start markers until their controller is in the game; the
-    // riders themselves are ready (Velk_Demo::Aivechicles).
+    if (Velk_Demo::instance) Velk_Demo::instance->wakeAiRiders();
 }
 
 void ReadyToGO::countdownStep() {

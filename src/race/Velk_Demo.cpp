@@ -1,6 +1,7 @@
 #include "race/Velk_Demo.h"
 
 #include "ads/AdsManager.h"
+#include "ai/AIRiderSetup.h"
 #include "bicycle/bicycle_code.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -90,6 +91,10 @@ void Velk_Demo::AIActive() {
         const GameObject* marker = race->AiLastposition[k].get();
         if (!marker) continue;
         Aivechicles[k] = spawnAt(AiVehicle[static_cast<std::size_t>(picks[k])], marker->transform().position(), lastKnownRot);
+        if (auto* rider = Aivechicles[k]->getComponent<Kovo_AICarController>()) {
+            assignAIRider(*rider, static_cast<int>(k), k < race->AIWaypointcontainer.size() ? race->AIWaypointcontainer[k].get() : nullptr);
+            aiControllers.emplace_back(rider);
+        }
     }
     if (Aivechicles[0])
         if (auto* bike = Aivechicles[0]->getComponent<bicycle_code>()) bike->LegsPower = 16.0f;

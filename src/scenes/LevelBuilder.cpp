@@ -1,8 +1,10 @@
 #include "scenes/LevelBuilder.h"
 
+#include "ai/AIRiderSetup.h"
 #include "ambience/SceneryArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
@@ -231,6 +233,7 @@ GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
     }
     }
     g->getComponent<MeshRenderer>()->castShadows = piece.kind != TrackPiece::Kind::Ground;
+    if (piece.kind != TrackPiece::Kind::Wall) g->setLayer(kTrackSurfaceLayer);
     return *g;
 }
 
@@ -255,6 +258,8 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     if (data.storyCamera) level.storyCamera = &camera("StoryCamera", *data.storyCamera, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     aiRoutes(data, t, level);
+    // The AI riders' paths, built from the level's solid pieces when it is played.
+    if (!data.aiRiders.empty()) root.addComponent<NavMeshSurface>().cacheKey = data.file;
     return level;
 }
 

@@ -1,5 +1,5 @@
 #include "scenes/RaceReport.h"
-
+#include "ai/Kovo_AICarController.h"
 #include "platform/core/Report.h"
 #include "profile/MConstants.h"
 #include "race/CheckPoint.h"
@@ -49,8 +49,18 @@ void reportRace(nlohmann::json& out) {
     if (const auto* endless = root && !level ? root->getComponent<FreemodeLevels>() : nullptr) out["blocks_passed"] = endless->blocksPassed;
     out["ai"] = nlohmann::json::array();
     if (Velk_Demo::instance)
-        for (const auto& rider : Velk_Demo::instance->Aivechicles)
-            if (rider) out["ai"].push_back({{"name", rider->name()}});
+        for (const auto& rider : Velk_Demo::instance->Aivechicles) {
+            if (!rider) continue;
+            nlohmann::json entry{{"name", rider->name()}};
+            if (const auto* ai = rider->getComponent<Kovo_AICarController>())
+                entry.update({{"waypoints_passed", ai->totalWaypointPassed},
+                              {"laps", ai->lap},
+                              {"longest_stuck_s", tenths(ai->longestStuckSeconds)},
+                              {"resets", ai->resets},
+                              {"finished", ai->finished},
+                              {"finish_clock", ai->finished ? nlohmann::json(tenths(ai->finishClock)) : nlohmann::json()}});
+            out["ai"].push_back(std::move(entry));
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scenes/RaceScene.h"
 
+#include "ai/AIRiderSetup.h"
 #include "ambience/CustomSkidMarks.h"
 #include "ambience/SkidMarkDecal.h"
 #include "ambience/skidMarks.h"
@@ -50,7 +51,10 @@ Template raceBicycle(const BicycleSpec& setup, bool isAi) {
                 bike.addComponent<skidMarks>().skidMarkDecal = skidMarkDecalTemplate();
                 for (const char* wheel : {BicycleParts::FrontWheel, BicycleParts::RearWheel})
                     bike.transform().find(wheel)->gameObject().addComponent<CustomSkidMarks>();
-                if (isAi) return;
+                if (isAi) {
+                    equipAIRider(bike);
+                    return;
+                }
                 bike.addComponent<ImpactDamage>();
                 bike.addComponent<bike_sound>();
                 bike.addComponent<BicycleTelemetry>();

@@ -4,6 +4,7 @@
 // Kovo_AICarController, riding under the real physics world. The bare one is a kinematic body
 // with a hub, for the rules that need no riding (rays, timers, validation): it moves only when
 // the test moves it.
+#include "ai/AIRiderSetup.h"
 #include "ai/Kovo_AICarController.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/bicycle_code.h"
@@ -21,24 +22,9 @@
 
 namespace vd::test {
 
-// The bicycle's speed into its hub each step, as the race scene wires it.
-class HubSpeedFromBicycle : public Component {
-public:
-    ObjectRef<bicycle_code> bike;
-    ObjectRef<controlHub> hub;
-
-protected:
-    void fixedUpdate() override {
-        if (bike && hub) hub->speed = bike->bikeSpeed;
-    }
-};
-
 class AIRiderTest : public EngineTest {
 protected:
     static constexpr float kStep = 0.02f; // s: one fixed step a frame
-    // The ground's layer, which the riders' rays leave out: a leaning rider's side ray would
-    // otherwise meet the ground beside it and steer away from it.
-    static constexpr int kGroundLayer = 10;
 
     AIRiderTest() {
         engine.addSystem<PhysicsWorld>();
@@ -59,7 +45,7 @@ protected:
         GameObject& root = object("Level");
         GameObject& ground = object("Ground", &root.transform());
         ground.transform().setPosition({0, -0.5f, 0});
-        ground.setLayer(kGroundLayer);
+        ground.setLayer(kTrackSurfaceLayer); // which the riders' rays look past
         ground.addComponent<BoxCollider>().setSize({size, 1, size});
         root.addComponent<NavMeshSurface>().cacheKey = "test-level";
         return root;
@@ -88,20 +74,14 @@ protected:
         return zone;
     }
 
-    // An AI bicycle standing at `at` heading `yaw` degrees, its controller riding `path`.
+    // An AI bicycle standing at `at` heading `yaw` degrees, equipped as the race equips its riders,
+    // its controller riding `path`.
     Kovo_AICarController& realRider(glm::vec3 at, float yaw, CarKitWaypointContainer* path) {
         const Template bicycle = bicycleTemplate(aiBicycles().front(), true);
         GameObject& root = instantiate(bicycle, at + glm::vec3(0, 0.35f, 0), quatFromEuler({0, yaw, 0}));
-        auto* hub = root.getComponent<controlHub>();
-        hub->direction = 1.0f; // the opponents' hubs start riding forward
-        auto& feed = root.addComponent<HubSpeedFromBicycle>();
-        feed.bike = root.getComponent<bicycle_code>();
-        feed.hub = hub;
-        auto& ai = root.addComponent<Kovo_AICarController>();
-        ai.carController = hub;
+        Kovo_AICarController& ai = equipAIRider(root);
         ai.waypointsContainer = path;
-        ai.FrontLeftWheelCollider = &root.transform().find(BicycleParts::FrontWheel)->gameObject();
-        ai.obstacleLayers = kAllLayers & ~layerBit(kGroundLayer);
+        ai.setEnabled(true); // as the start wakes it
         return ai;
     }
 
