@@ -114,7 +114,7 @@ TEST_F(AIRiderRulesTest, StuckRiderBacksOffAtThreeSecondsAndRidesOnAtFour) {
     EXPECT_NEAR(ai.longestStuckSeconds, 1.1f + 0.8f + 0.2f + 3.1f, 0.05f);
 }
 
-TEST_F(AIRiderRulesTest, HeldOrRaceOverFeedsNothing) {
+TEST_F(AIRiderRulesTest, HeldRaceOverOrSwitchedOffFeedsNothing) {
     auto& path = route({{0, 0, 500}});
     auto& ai = bareRider({0, 0, 0}, &path);
     controlHub& hub = hubOf(ai);
@@ -143,6 +143,14 @@ TEST_F(AIRiderRulesTest, HeldOrRaceOverFeedsNothing) {
         EXPECT_EQ(hub.rearBrakeOn, c.rearBrakeAfter);
         EXPECT_TRUE(ai.enabled());
     }
+    // Switched off (the first rider home stops them all), it lets go of the bicycle at once.
+    ai.IsToBeStopped = false;
+    MConstants::isGameOver = false;
+    steps(2);
+    ASSERT_GT(hub.Vertical, 0.0f);
+    ai.setEnabled(false);
+    EXPECT_EQ(hub.Vertical, 0.0f);
+    EXPECT_EQ(hub.Horizontal, 0.0f);
 }
 
 TEST_F(AIRiderRulesTest, FaultySettingsWriteTheirLineOnceAndDisableTheController) {
