@@ -17,8 +17,8 @@ struct Temperament {
 // Rider 0 charges flat out and looks as far as the kit's riders do; rider 1 holds a steady pace
 // and looks further ahead and wider to the sides, so it keeps clearer of the others.
 constexpr std::array<Temperament, 2> kTemperaments{{
-    {false, 100.0f, 20, 20, 3},
-    {true, 42.0f, 24, 26, 4},
+    {true, 30.0f, 20, 20, 3},
+    {true, 28.0f, 24, 26, 4},
 }};
 
 constexpr int kPassRadius = 8; // m: the track's waypoints are some 70 m apart
