@@ -128,7 +128,7 @@ TEST_F(SceneRenderTest, EveryKindOfSurfaceDrawsItsOwnColour) {
 // Smoothing copies the picture and blends only where brightness changes sharply.
 TEST_F(SceneRenderTest, EdgeSmoothingChangesEdgesOnly) {
     box->transform().setEulerAngles({0, 0, 30}); // slanted edges, where smoothing shows
-    QualitySettings::setQualityLevel(3); // sharp; without fog, 4 differs from it in smoothing alone
+    QualitySettings::setQualityLevel(3); // sharp; 4 differs from it in smoothing alone
     frames(1);
     const auto sharp = renderer->readLastFrame();
     QualitySettings::setQualityLevel(4);

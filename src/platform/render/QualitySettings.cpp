@@ -7,14 +7,14 @@ namespace vd {
 const std::array<QualityLevel, QualitySettings::kLevelCount>& QualitySettings::levels() {
     // Low levels give up shadows, sharpness and distance first: they cost the most on a phone-class
     // GPU and in software rendering. Each level up adds something visible: shadows at 3, smooth
-    // edges and the full distance at 4, sharper shadows at 5.
+    // edges at 4, the full distance at 5. (A 2048 shadow map at 5 tripled the shadow pass.)
     static const std::array<QualityLevel, kLevelCount> table{{
         {"Fastest", false, 0, 0.6f, 0.5f, false, 0.4f},
         {"Fast", false, 0, 0.75f, 0.6f, false, 0.6f},
         {"Simple", false, 0, 0.85f, 0.75f, false, 0.8f},
         {"Good", true, 1024, 1.0f, 0.85f, false, 1.0f},
-        {"Beautiful", true, 1024, 1.0f, 1.0f, true, 1.0f},
-        {"Fantastic", true, 2048, 1.0f, 1.0f, true, 1.0f},
+        {"Beautiful", true, 1024, 1.0f, 0.85f, true, 1.0f},
+        {"Fantastic", true, 1024, 1.0f, 1.0f, true, 1.0f},
     }};
     return table;
 }
