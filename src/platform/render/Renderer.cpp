@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RasteriserThreads.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTarget.h"
@@ -285,6 +286,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
 
 Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>()) {
     impl_->stats = &stats_;
+    gl::pinRasteriserThreads(window.rendererName());
     g_current = this;
 }
 
