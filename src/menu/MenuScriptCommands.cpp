@@ -40,6 +40,17 @@ ScriptOutcome expectPopup(const ScriptStep& step) {
     return ScriptOutcome::failed("the popup is " + shown);
 }
 
+ScriptOutcome showPopup(const ScriptStep& step) {
+    MainMenuManager* nav = MainMenuManager::Instance.get();
+    if (!nav) return ScriptOutcome::failed("the menu is not open");
+    nav->showSubMenu(*parse<SubMenuNames>(step.line.args[0], kPopups));
+    return ScriptOutcome::done();
+}
+
+std::string needsPopupName(const ScriptLine& line) {
+    return parse<SubMenuNames>(line.args[0], kPopups) ? "" : "the popup must be one of " + names<SubMenuNames>(kPopups);
+}
+
 } // namespace
 
 void registerMenuScriptCommands() {
@@ -55,6 +66,9 @@ void registerMenuScriptCommands() {
                        : "the popup must be none or one of " + names<SubMenuNames>(kPopups);
         },
         expectPopup});
+    // Opens a popup the way the game's own code does (for looks and screenshots of popups that
+    // only a race or an advertisement opens).
+    ScriptRunner::registerCommand("show-popup", {1, 1, "show-popup <SubMenuNames value>", needsPopupName, showPopup});
 }
 
 } // namespace vd

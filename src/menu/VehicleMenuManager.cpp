@@ -1,7 +1,7 @@
 #include "menu/VehicleMenuManager.h"
 
 #include "ads/AnalyticsEvents.h"
-#include "menu/AdsHooks.h"
+#include "menu/GarageActions.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuProfile.h"
 #include "menu/ShowroomEntrance.h"
@@ -24,13 +24,8 @@ void fillBars(const std::vector<ObjectRef<Image>>& bars, float rating, float ful
 
 } // namespace
 
-GameObject* VehicleMenuManager::showroomObject(int vehicle) const {
-    const auto index = static_cast<std::size_t>(vehicle - 1);
-    return vehicle >= 1 && index < GarageCars.size() ? GarageCars[index].get() : nullptr;
-}
-
 void VehicleMenuManager::bringIn(int vehicle) {
-    GameObject* car = showroomObject(vehicle);
+    GameObject* car = menu::showroomObject(GarageCars, vehicle);
     if (!car) return;
     if (auto* entrance = car->getComponent<ShowroomEntrance>()) entrance->setEnabled(true);
     car->setActive(true);
@@ -46,7 +41,7 @@ void VehicleMenuManager::onEnable() {
 }
 
 void VehicleMenuManager::onDisable() {
-    GameObject* car = showroomObject(currentCar);
+    GameObject* car = menu::showroomObject(GarageCars, currentCar);
     if (!car) return;
     if (target) car->transform().setPosition(target->transform().position());
     car->setActive(false);
@@ -78,9 +73,7 @@ void VehicleMenuManager::browse(int step) {
     isMoveAble = false;
     invoke([this] { makeMoveAble(); }, kBrowseLockSeconds);
     previousCar = currentCar;
-    currentCar += step;
-    if (currentCar > maxCars) currentCar = minCars;
-    if (currentCar < minCars) currentCar = maxCars;
+    currentCar = menu::stepVehicle(currentCar, step, minCars, maxCars);
     if (playerData) playerData->CurrentSelectedVehicle = currentCar;
     move = true;
     isReset = false;
@@ -89,7 +82,7 @@ void VehicleMenuManager::browse(int step) {
 
 void VehicleMenuManager::update() {
     if (!move) return;
-    GameObject* outgoing = showroomObject(previousCar);
+    GameObject* outgoing = menu::showroomObject(GarageCars, previousCar);
     if (!outgoing || !target) {
         // Nothing to drive off: bring the new one in straight away.
         move = false;
@@ -128,20 +121,9 @@ void VehicleMenuManager::upgrade() {
 }
 
 void VehicleMenuManager::Unlock() {
-    if (!playerData) return;
-    PlayerCar* car = menu::vehicle(*playerData, currentCar);
-    if (!car) return;
-    playerData->PlayerGold -= car->UnlockPrice;
-    car->isLocked = false;
-    menu::saveProfile();
-    if (menuManger) menuManger->RefreshData();
-    refreshContent();
-    OrvoAnalyticsScript::report(AnalyticsEvents::Unlock, {{AnalyticsEvents::kCarId, std::to_string(car->ID)}});
+    menu::unlockVehicle(playerData, currentCar, menuManger.get(), [this] { refreshContent(); });
 }
 
-void VehicleMenuManager::ShowRewardedAdd() {
-    menu::showRewardedVideo(false);
-    OrvoAnalyticsScript::report(AnalyticsEvents::ShowRewardedAdd, {{AnalyticsEvents::kPositon, "Garage"}});
-}
+void VehicleMenuManager::ShowRewardedAdd() { menu::showGarageCoinVideo(); }
 
 } // namespace vd

@@ -60,7 +60,6 @@ protected:
 
 private:
     void browse(int step);
-    GameObject* showroomObject(int vehicle) const;
     void bringIn(int vehicle);
 };
 

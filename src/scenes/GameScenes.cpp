@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "profile/ProfileStores.h"
 #include "scenes/RaceScene.h"
@@ -8,9 +9,11 @@
 namespace vd {
 namespace {
 
-// The stores survive every later load; the menu opens when the frame ends.
+// Everything placed here lives for the whole process: it is kept at once, before the switch to
+// the menu could take it (some keep themselves only when their first frame starts).
 void buildStartupScene(Scene& scene) {
     addProfileStores(scene);
+    for (GameObject* object : scene.rootObjects()) SceneManager::get().dontDestroyOnLoad(*object);
     SceneManager::get().loadScene(kMenuSceneName);
 }
 

@@ -2,6 +2,9 @@
 // the menu applies, the purchase popups' thresholds and the ride start.
 #include "MenuSceneFixture.h"
 
+#include "ads/AdmobAds.h"
+#include "ads/AdsManager.h"
+#include "ads/OrvoAnalyticsScript.h"
 #include "menu/OutOfCashMenu.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +13,7 @@
 #include "platform/services/CarKitSettings.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileCodec.h"
+#include "profile/PromoDataController.h"
 
 #include <array>
 #include <functional>
@@ -28,6 +32,21 @@ bool exitShown(const MainMenuManager& nav) { return nav.exitMenu->activeSelf(); 
 void expectOnlyShown(const MainMenuManager& nav, M screen) {
     for (std::size_t i = 0; i < nav.menusList.size(); ++i)
         EXPECT_EQ(nav.menusList[i]->activeSelf(), i == static_cast<std::size_t>(screen)) << "screen " << i;
+}
+
+TEST_F(MenuSceneTest, TheStartUpObjectsOutliveEveryLoad) {
+    openMenu();
+    const auto alive = [] {
+        return PlayerDataController::Instance && PromoDataController::Instance && AdsManager::instance && AdmobAds::instance &&
+               OrvoAnalyticsScript::instance;
+    };
+    EXPECT_TRUE(alive()) << "the switch from the start-up scene to the menu keeps them";
+    EXPECT_EQ(SceneManager::get().activeScene()->name(), kMenuSceneName);
+    nav().openGameModesMenu();
+    frames(SceneManager::kBackgroundLoadFrames + 1);
+    ASSERT_EQ(SceneManager::get().activeScene()->name(), kGameplaySceneName);
+    reopenMenu();
+    EXPECT_TRUE(alive());
 }
 
 TEST_F(MenuSceneTest, BackWalksTheStackDownToTheExitPopup) {

@@ -243,4 +243,15 @@ SpritePtr gamepad() {
     return s;
 }
 
+SpritePtr tilt() {
+    static SpritePtr s = SpriteArt::fromDistance("tilt", [](vec2 p) {
+        const vec2 q = turned(p, 25.0f);
+        const float phone = std::abs(sdf::box(q, {0.36f, 0.7f}, 0.12f)) - 0.07f;
+        const float screen = sdf::box(q - vec2(0, 0.04f), {0.22f, 0.48f}, 0.04f);
+        const float arrows = std::max(std::abs(sdf::circle(p, {0, 0}, 0.92f)) - 0.05f, 0.55f - std::abs(p.x));
+        return std::min({phone, screen, std::max(arrows, p.y - 0.3f)});
+    });
+    return s;
+}
+
 } // namespace vd::MenuIcons

@@ -25,5 +25,6 @@ SpritePtr chevron();     // pointing right; turn it for left
 SpritePtr sound();       // a loudspeaker
 SpritePtr sparkle();     // quality: a four-pointed star
 SpritePtr gamepad();     // the controls
+SpritePtr tilt();        // a phone held tilted
 
 } // namespace vd::MenuIcons

@@ -1,4 +1,4 @@
-// The popups that offer something: settings, an environment to buy, gold or a level for a video.
+// The popups that offer something: an environment to buy, gold or a level for a video.
 #include "menu/CongratsPopup.h"
 #include "menu/EnviornmentSelectionMenu.h"
 #include "menu/EnvironmentPopupManager.h"
@@ -14,12 +14,6 @@
 namespace vd {
 
 using namespace menustyle;
-
-GameObject& buildSettingsPopup(Transform& popups, MainMenuManager& nav) {
-    Image& box = popup(popups, "Settings", {760, 520}, "SETTINGS");
-    closeButton(box, nav);
-    return box.transform().parent()->gameObject();
-}
 
 GameObject& buildEnvironmentUnlockPopup(Transform& popups, MainMenuManager& nav) {
     Image& box = popup(popups, "EnvironmentUnlock", {560, 360}, "UNLOCK THIS WORLD?");

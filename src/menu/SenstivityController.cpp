@@ -1,0 +1,26 @@
+#include "menu/SenstivityController.h"
+
+#include "menu/MenuProfile.h"
+#include "platform/ui/Slider.h"
+#include "race/HudMenuManager.h"
+
+#include <algorithm>
+
+namespace vd {
+
+void SenstivityController::onEnable() {
+    if (const PlayerDataSerializeable* p = menu::profile()) Value = std::max(p->SensivityValue, kLowest);
+    if (slr) slr->setValueWithoutNotify(Value);
+    HudMenuManager::sensitivity = Value;
+}
+
+void SenstivityController::OnValueChanged(float value) {
+    if (PlayerDataSerializeable* p = menu::profile()) p->SensivityValue = value; // saved with the next save
+    HudMenuManager::sensitivity = value;
+}
+
+void SenstivityController::HideFireTutorial() {
+    if (HudMenuManager::instance) HudMenuManager::instance->Resume();
+}
+
+} // namespace vd

@@ -1,0 +1,261 @@
+// The mode and level screens and the environment picker in the real "UIScene": what each mode
+// button opens, the free-ride lock, the test control, every level button's state, the level
+// choice, the video unlock, stars, and buying an environment.
+#include "MenuSceneFixture.h"
+
+#include "menu/EnviornmentSelectionMenu.h"
+#include "menu/EnvironmentLockController.h"
+#include "menu/LevelSelectionMenuManager.h"
+#include "menu/LevelUIController.h"
+#include "menu/ModeSelectionMenu.h"
+#include "menu/OutOfCashMenu.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "profile/ProfileCodec.h"
+
+namespace vd::test {
+namespace {
+
+using M = MenuNames;
+
+class SelectionTest : public MenuSceneTest {
+protected:
+    ModeSelectionMenu& modeScreen() { return *GameObject::findObjectOfType<ModeSelectionMenu>(true); }
+    LevelSelectionMenuManager& levelScreen() { return *GameObject::findObjectOfType<LevelSelectionMenuManager>(true); }
+    LevelUIController& tile(int level) { return *levelScreen().levelsList[static_cast<std::size_t>(level - 1)]; }
+    // Which of the tile's looks is shown: "open", "current", "locked", "video" (or "untouched").
+    std::string look(int level) {
+        LevelUIController& t = tile(level);
+        std::string shown;
+        const auto add = [&](const ObjectRef<GameObject>& o, const char* name) {
+            if (o->activeSelf()) shown += (shown.empty() ? "" : "+") + std::string(name);
+        };
+        add(t.levelButton, "open");
+        add(t.levelButtonCurrent, "current");
+        add(t.lockImage, "locked");
+        add(t.freeLockedImage, "video");
+        return shown;
+    }
+    void openLevels(GAME_MODES mode) {
+        nav().StartMenuDrive();
+        modeScreen().SelectMode(static_cast<int>(mode) + 1);
+        frames(1);
+    }
+};
+
+TEST_F(SelectionTest, FreeRideStaysCoveredUntilLevelFiveIsOpen) {
+    openMenu();
+    for (const auto& [last, covered] : {std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(last);
+        profile().LastUnlockedLevel = last;
+        reopenMenu();
+        nav().StartMenuDrive();
+        EXPECT_EQ(modeScreen().lockOverlay->activeSelf(), covered);
+    }
+    EXPECT_NE(pressBoundControl("ModeSelectionMenu.showEndlessLockInfo"), "") << "the hidden cover has no control";
+}
+
+TEST_F(SelectionTest, ModeButtonsSetTheModeAndOpenTheirScreen) {
+    openMenu();
+    const struct {
+        int id;
+        GAME_MODES mode;
+        M screen;
+    } cases[] = {{1, GAME_MODES::FREE, M::VEHICLE_MENU},
+                 {2, GAME_MODES::LEVEL, M::ENVIORNMENT_SELECTION},
+                 {3, GAME_MODES::CAMPAIGN, M::ENVIORNMENT_SELECTION},
+                 {4, GAME_MODES::CARTOON, M::ENVIORNMENT_SELECTION}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        nav().BackToStartMenu();
+        nav().StartMenuDrive();
+        MConstants::CurrentGameMode = GAME_MODES::LEVEL;
+        press("ModeSelectionMenu.SelectMode", std::to_string(c.id));
+        EXPECT_EQ(MConstants::CurrentGameMode, c.mode);
+        EXPECT_EQ(nav().currentMenuName, c.screen);
+    }
+    nav().StartMenuDrive();
+    modeScreen().SelectMode(7); // no such button: nothing changes but the report
+    EXPECT_EQ(nav().currentMenuName, M::MODE_SELCT_MENU);
+    const auto reported = events("SelectMode");
+    ASSERT_EQ(reported.size(), 5u);
+    EXPECT_EQ(reported[2].at("GameMode"), "3");
+    EXPECT_EQ(reported[4].at("GameMode"), "7");
+}
+
+TEST_F(SelectionTest, TheFiftyFirstTapOnTheTestControlOpensEverything) {
+    openMenu();
+    nav().StartMenuDrive();
+    const int gold = profile().PlayerGold;
+    for (int i = 0; i < 50; ++i) press("ModeSelectionMenu.OnTestBuildUnlockClick");
+    EXPECT_EQ(profile().PlayerGold, gold);
+    EXPECT_EQ(profile().LastUnlockedLevel, 1);
+    EXPECT_TRUE(modeScreen().lockOverlay->activeSelf());
+    profile().PlayerCash = 70000; // replaced, not added to
+    press("ModeSelectionMenu.OnTestBuildUnlockClick");
+    const PlayerDataSerializeable saved = decodeProfile(readFile(profilePath()));
+    for (const PlayerDataSerializeable* p : {static_cast<const PlayerDataSerializeable*>(&profile()), &saved}) {
+        EXPECT_EQ(p->PlayerGold, 50000);
+        EXPECT_EQ(p->PlayerCash, 50000);
+        EXPECT_EQ(p->LastUnlockedLevel, 30);
+        EXPECT_EQ(p->LastUnlockedLevelCampaign, 30);
+        EXPECT_EQ(p->LastUnlockedLevelCartoon, 30);
+    }
+    EXPECT_EQ(nav().PlayerGoldText->text, "50000");
+    EXPECT_FALSE(modeScreen().lockOverlay->activeSelf());
+    profile().PlayerGold = 3;
+    press("ModeSelectionMenu.OnTestBuildUnlockClick");
+    EXPECT_EQ(profile().PlayerGold, 50000) << "every later tap resets again";
+    EXPECT_EQ(modeScreen().clickCount, 52);
+}
+
+TEST_F(SelectionTest, LevelButtonsShowEachModesProgress) {
+    openMenu();
+    profile().LastUnlockedLevel = 3;
+    profile().currentSelectLevel = 2;
+    profile().LastUnlockedLevelCampaign = 1;
+    profile().currentSelectLevelCampaign = 1;
+    openLevels(GAME_MODES::LEVEL);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 2) << "the level screen takes the level mode's selection";
+    EXPECT_EQ(look(1), "open");
+    EXPECT_EQ(look(2), "current");
+    EXPECT_EQ(look(3), "open");
+    EXPECT_EQ(look(4), "locked") << "no video is ready";
+    EXPECT_EQ(look(6), "locked");
+    EXPECT_EQ(tile(12).levelNoText->text, "12");
+
+    fillAds();
+    for (const auto& level : levelScreen().levelsList) level->RefreshState();
+    EXPECT_EQ(look(4), "video") << "the next level offers the video once one is ready";
+    EXPECT_EQ(look(5), "locked");
+
+    nav().handleBackMenu();
+    modeScreen().SelectMode(3); // campaign: one level open, the same buttons
+    EXPECT_EQ(look(1), "current");
+    EXPECT_EQ(look(2), "video");
+    EXPECT_EQ(look(3), "locked");
+}
+
+TEST_F(SelectionTest, ChoosingALevelLeadsToTheGarageAndNamesTheLevelStart) {
+    openMenu();
+    profile().LastUnlockedLevel = 3;
+    profile().LastUnlockedLevelCampaign = 12;
+    openLevels(GAME_MODES::LEVEL);
+    press("LevelSelectionMenuManager.onLevelClick", "6");
+    EXPECT_EQ(nav().currentMenuName, M::ENVIORNMENT_SELECTION) << "a level two past the last does nothing";
+    EXPECT_FALSE(nav().isSubMenuVisible);
+    press("LevelSelectionMenuManager.onLevelClick", "4");
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LEVEL_UNLOCK_POPUP);
+    nav().CloseSubMenu();
+    profile().CurrentEnvironment = 4;
+    press("LevelSelectionMenuManager.onLevelClick", "3");
+    EXPECT_EQ(profile().currentSelectLevel, 3);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 3);
+    EXPECT_EQ(profile().CurrentEnvironment, 1);
+    EXPECT_EQ(nav().currentMenuName, M::ENVIORNMENT_SELECTION) << "the garage opens on the next frame";
+    frames(1);
+    EXPECT_EQ(nav().currentMenuName, M::VEHICLE_MENU);
+
+    nav().handleBackMenu();
+    nav().handleBackMenu();
+    modeScreen().SelectMode(3);
+    press("LevelSelectionMenuManager.onLevelClick", "12");
+    EXPECT_EQ(profile().currentSelectLevelCampaign, 12);
+    const auto level = events("level_start3"), campaign = events("level_start_c12");
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_EQ(level[0].at("level_index"), "3");
+    ASSERT_EQ(campaign.size(), 1u);
+    EXPECT_EQ(campaign[0].at("level_index"), "12");
+}
+
+TEST_F(SelectionTest, AWatchedUnlockVideoOpensTheNextLevelAndMovesTheSelectionOn) {
+    const struct {
+        int selected, nowSelected;
+    } cases[] = {{3, 4}, {1, 2}};
+    openMenu();
+    fillAds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        profile().LastUnlockedLevel = 3;
+        profile().currentSelectLevel = c.selected;
+        reopenMenu();
+        openLevels(GAME_MODES::LEVEL);
+        press("LevelSelectionMenuManager.onLevelClick", "4");
+        press("LevelSelectionMenuManager.UnlockLevelButtonClik");
+        watchToTheEnd();
+        EXPECT_EQ(profile().LastUnlockedLevel, 4);
+        EXPECT_EQ(profile().currentSelectLevel, c.nowSelected);
+        EXPECT_EQ(MConstants::CurrentLevelNumber, c.nowSelected);
+        EXPECT_EQ(decodeProfile(readFile(profilePath())).LastUnlockedLevel, 4) << "saved";
+        EXPECT_EQ(look(4), c.nowSelected == 4 ? "current" : "open");
+        EXPECT_EQ(look(5), "video");
+    }
+}
+
+TEST_F(SelectionTest, StarsShowTheSameForALevelNumberInEveryMode) {
+    openMenu();
+    (*profile().StarsList)[4] = 2;
+    for (GAME_MODES mode : {GAME_MODES::LEVEL, GAME_MODES::CARTOON}) {
+        SCOPED_TRACE(toString(mode));
+        nav().BackToStartMenu();
+        openLevels(mode);
+        const LevelUIController& five = tile(5);
+        ASSERT_EQ(five.starsList.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(five.starsList[i]->sprite, five.starsSpriteList[i < 2 ? 0 : 1]) << "star " << i;
+        EXPECT_EQ(tile(4).starsList[0]->sprite, tile(4).starsSpriteList[1]);
+    }
+}
+
+TEST_F(SelectionTest, ALockedEnvironmentIsBoughtWithGoldOrShowsTheShortfall) {
+    openMenu();
+    auto& picker = *GameObject::findObjectOfType<EnviornmentSelectionMenu>(true);
+    PlayerEnvironment& world = (*profile().envioronmentList)[1];
+    ASSERT_TRUE(world.isLocked);
+    world.UnlockPrice = 2500;
+    profile().PlayerGold = 2499;
+    OutOfCashMenu::isCarBuy = true;
+    picker.SelectEnviornMent(2);
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::OUT_OF_CASH);
+    EXPECT_FALSE(OutOfCashMenu::isCarBuy);
+    auto* shortfall = nav().subMenusList[static_cast<std::size_t>(SubMenuNames::OUT_OF_CASH)]->getComponentInChildren<OutOfCashMenu>();
+    EXPECT_EQ(shortfall->requiredCoins->text, "1");
+    EXPECT_EQ(shortfall->totalCoins->text, "2499");
+
+    profile().PlayerGold = 2600;
+    picker.SelectEnviornMent(2);
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::ENV_UNLOCK_POPUP);
+    press("EnviornmentSelectionMenu.UnlockEnviornment");
+    EXPECT_EQ(profile().PlayerGold, 100);
+    EXPECT_FALSE(world.isLocked);
+    EXPECT_FALSE((*decodeProfile(readFile(profilePath())).envioronmentList)[1].isLocked) << "saved";
+    EXPECT_EQ(nav().PlayerGoldText->text, "100");
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LOADING);
+    frames(1);
+    EXPECT_EQ(SceneManager::get().activeScene()->name(), kGameplaySceneName);
+    EXPECT_EQ(events("UnlockEnviroment").at(0).at("Enviroment"), "2");
+    EXPECT_EQ(events("SelectEnviroment").at(0).at("Enviroment"), "2");
+}
+
+TEST_F(SelectionTest, EnvironmentButtonsShowTheirPriceAndLock) {
+    openMenu();
+    GameObject& button = createGameObject("World3");
+    button.setActive(false);
+    GameObject& cover = createGameObject("Lock", &button.transform());
+    auto& lock = button.addComponent<EnvironmentLockController>();
+    lock.EnvironmentId = 3;
+    lock.lockOverLay = &cover;
+    lock.priceText = &createGameObject("Price", &button.transform()).addComponent<Text>();
+    button.setActive(true);
+    EXPECT_EQ(lock.priceText->text, std::to_string((*profile().envioronmentList)[2].UnlockPrice));
+    EXPECT_TRUE(cover.activeSelf());
+    (*profile().envioronmentList)[2].isLocked = false;
+    button.setActive(false);
+    button.setActive(true);
+    EXPECT_FALSE(cover.activeSelf());
+}
+
+} // namespace
+} // namespace vd::test
