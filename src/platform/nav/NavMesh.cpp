@@ -117,8 +117,9 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
         error = "out of memory";
         return nullptr;
     }
+    // No ledge filter: the erosion below already keeps the agent's radius from every edge that
+    // drops further than it can climb, and the filter is one of the costliest passes.
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
     // Monotone regions: a fraction of the watershed's cost, and a racing line does not mind
     // long thin polygons.
