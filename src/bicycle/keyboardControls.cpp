@@ -1,6 +1,7 @@
 #include "bicycle/keyboardControls.h"
 
 #include "bicycle/PlayerHub.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 #include <algorithm>
@@ -45,7 +46,15 @@ void keyboardControls::update() {
     hub->rearBrakeOn = Input::getKey("x");
     hub->restartBike = Input::getKey("r");
     hub->fullRestartBike = Input::getKey("right shift");
-    hub->reverse = Input::getKeyDown("c");
+    // The reverse press waits in the hub until a physics step has read it: a frame without a
+    // step would otherwise lose it.
+    if (Input::getKeyDown("c")) {
+        hub->reverse = true;
+        reversePressStep_ = Time::fixedStepCount();
+    } else if (reversePressStep_ >= 0 && Time::fixedStepCount() > reversePressStep_) {
+        hub->reverse = false;
+        reversePressStep_ = -1;
+    }
 }
 
 } // namespace vd

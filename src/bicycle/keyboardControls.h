@@ -6,6 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
 
+#include <cstdint>
+
 namespace vd {
 
 class keyboardControls : public Component {
@@ -27,6 +29,7 @@ protected:
 
 private:
     bool braking_ = false; // this source holds the hub's brake control
+    std::int64_t reversePressStep_ = -1; // physics steps done when the reverse key went down; -1: none waiting
 };
 
 } // namespace vd

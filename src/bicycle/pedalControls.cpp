@@ -1,5 +1,6 @@
 #include "bicycle/pedalControls.h"
 
+#include "bicycle/BicycleTemplates.h"
 #include "bicycle/PlayerHub.h"
 #include "bicycle/RiderClipPlayer.h"
 #include "bicycle/bicycle_code.h"
@@ -16,10 +17,13 @@ void pedalControls::start() {
     linkPlayerHub(ctrlHub, outsideControls, "pedalControls");
     GameObject* player = GameObject::findWithTag("Player");
     linkToBike = player ? player->getComponent<bicycle_code>() : nullptr;
-    GameObject* rider = GameObject::find("char_anim");
+    // Its own rider, the "char_anim" of the bicycle it turns: in a race the first one in the scene
+    // may be an AI rider's.
+    const Transform* bicycle = transform().parent();
+    Transform* rider = bicycle ? bicycle->find(BicycleParts::Rider) : nullptr;
     linkToRider = nullptr;
     if (rider)
-        for (const auto& c : rider->components())
+        for (const auto& c : rider->gameObject().components())
             if (dynamic_cast<RiderClipPlayer*>(c.get())) linkToRider = c.get();
 }
 

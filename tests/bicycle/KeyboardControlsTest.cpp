@@ -1,6 +1,7 @@
 #include "HubSceneFixture.h"
 #include "bicycle/keyboardControls.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace vd {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(KeyboardControlsTest, ForwardAxisStaysJustUnderFullThrottleAndTheTwoKeyGi
     hub.isBraking = true; // a touch brake, held while the keys rest
     frames(2);
     EXPECT_TRUE(hub.isBraking) << "the keyboard lets go only of a brake it held";
+}
+
+// A press on frames that run no physics step stays in the hub until a step has run.
+TEST_F(KeyboardControlsTest, AReversePressWaitsForThePhysicsStepThatReadsIt) {
+    constexpr float kShortFrame = 0.001f; // s: far under the 0.02 s physics step
+    const auto steps = Time::fixedStepCount();
+    keys->pending.emplace_back("c", true);
+    frames(1, kShortFrame);
+    release({"c"});
+    frames(3, kShortFrame);
+    ASSERT_EQ(Time::fixedStepCount(), steps) << "no step has run yet";
+    EXPECT_TRUE(hub.reverse);
+    frames(1, 0.03f);
+    EXPECT_FALSE(hub.reverse) << "a step has read it: the press is spent";
 }
 
 TEST_F(KeyboardControlsTest, WeightShiftRampsPerFrameAndDropsToZeroOnRelease) {

@@ -9,6 +9,8 @@
 #include "race/CheckPoint.h"
 #include "race/HealthKit.h"
 #include "race/ReadyToGO.h"
+#include "bicycle/BicycleTemplates.h"
+#include "bicycle/pedalControls.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,27 @@ TEST_F(RaceSceneTest, AHardLandingIsOneDamageEvent) {
     bicycle().transform().setPosition(at() + glm::vec3(0, 2.0f, 0));
     steps(100);
     EXPECT_EQ(hud.currentHealth, 80.0f);
+}
+
+} // namespace
+} // namespace vd
+
+namespace vd {
+namespace {
+
+// With an AI rider in the scene before the player's bicycle, the player's crank still drives the
+// player's own rider.
+using test::RaceSceneTest;
+
+TEST_F(RaceSceneTest, ThePlayersCrankDrivesItsOwnRider) {
+    race();
+    instantiate(bicycleTemplate(aiBicycles()[0], true), {5, 1, 0}, glm::quat(1, 0, 0, 0));
+    GameObject& player = instantiate(bicycleTemplate(playerBicycles()[0], false), {-5, 1, 0}, glm::quat(1, 0, 0, 0));
+    // The AI rider's objects come first in the scene, as a rider loaded with the level would.
+    steps(2);
+    const auto* crank = player.transform().find(BicycleParts::Pedals)->gameObject().getComponent<pedalControls>();
+    ASSERT_TRUE(crank && crank->linkToRider);
+    EXPECT_EQ(crank->linkToRider->transform().parent(), &player.transform());
 }
 
 } // namespace
