@@ -16,11 +16,11 @@ bool playerBicycle(const Collider& c) {
 
 void FallTrigger::onTriggerEnter(Collider& other) {
     if (!playerBicycle(other)) return;
-    if (playerCollidersInside_++ == 0 && Velk_Demo::instance) Velk_Demo::instance->showResetInfo();
+    if (inside_.enter(other) && Velk_Demo::instance) Velk_Demo::instance->showResetInfo();
 }
 
 void FallTrigger::onTriggerExit(Collider& other) {
-    if (playerBicycle(other) && playerCollidersInside_ > 0) --playerCollidersInside_;
+    if (playerBicycle(other)) inside_.exit(other);
 }
 
 } // namespace vd

@@ -2,6 +2,7 @@
 // A fall zone under the track: the player's bicycle falling in is offered the reset. A bicycle
 // has several colliders; the fall counts when the first of them enters.
 #include "platform/core/Component.h"
+#include "race/RaceTags.h"
 
 namespace vd {
 
@@ -11,7 +12,7 @@ public:
     void onTriggerExit(Collider& other) override;
 
 private:
-    int playerCollidersInside_ = 0;
+    BodiesInside inside_;
 };
 
 } // namespace vd

@@ -4,6 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 
+#include <vector>
+
 namespace vd {
 
 class bicycle_code;
@@ -17,7 +19,25 @@ inline bool isPlayerColliderTag(const Collider& c) { return c.gameObject().compa
 // own colliders carry the kit car's tag "AICarCollider" under a root tagged "AI").
 bool isAiRider(const Collider& c);
 
-// The bicycle on the root object of the collider's hierarchy, if any.
+// A bicycle enters a volume with several colliders, one step after another: this counts each
+// body's colliders inside, so a trigger acts when the first of them enters and again only once
+// all have left.
+class BodiesInside {
+public:
+    // True when `c` is the first collider of its body to be inside.
+    bool enter(const Collider& c);
+    void exit(const Collider& c);
+
+private:
+    struct Inside {
+        ObjectRef<GameObject> body;
+        int colliders = 0;
+    };
+    std::vector<Inside> inside_;
+};
+
+// The root object of the collider's hierarchy, and the bicycle on it if any.
+GameObject& rootObjectOf(const Collider& c);
 bicycle_code* bicycleOfRoot(const Collider& c);
 
 } // namespace vd

@@ -17,6 +17,7 @@
 #include "race/FinishPointMechanism.h"
 #include "race/HealthKit.h"
 #include "race/Level.h"
+#include "race/RampController.h"
 
 #include <memory>
 
@@ -179,6 +180,25 @@ void aiRoutes(const LevelData& data, Transform& root, Level& level) {
     }
 }
 
+// One ramp controller per ramp camera, fed by every trigger that names it; the camera looks at
+// the rider during the cut.
+void rampCuts(const LevelData& data, Transform& root, const Level& level) {
+    for (const auto& camera : level.CamerasList) {
+        RampController* controller = nullptr;
+        for (const LevelRampCut& cut : data.rampCuts) {
+            if (!camera || camera->name() != "Camera_" + cut.camera) continue;
+            if (!controller) {
+                controller = &child("RampCut_" + cut.camera, root, camera->transform().position()).addComponent<RampController>();
+                controller->camera = camera.get();
+                auto& look = camera->addComponent<SmoothLookAt>();
+                look.setEnabled(false);
+                controller->smooth = &look;
+            }
+            triggerBox("RampTrigger", cut.trigger, root).gameObject().addComponent<RampTrigger>().ramp = controller;
+        }
+    }
+}
+
 void laps(const LevelLaps& laps, Transform& root) {
     triggerBox("LapChecker", laps.checker, root).gameObject().addComponent<FinishPointMechanism>().isfinishLineCorectChecker = true;
     // The guard sits between the checker and the line: reached from the line's side, the rider
@@ -257,6 +277,7 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     level.missionText = data.missionText;
     if (data.storyCamera) level.storyCamera = &camera("StoryCamera", *data.storyCamera, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
+    rampCuts(data, t, level);
     aiRoutes(data, t, level);
     // The AI riders' paths, built from the level's solid pieces when it is played.
     if (!data.aiRiders.empty()) root.addComponent<NavMeshSurface>().cacheKey = data.file;

@@ -14,7 +14,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "ambience/SceneryArt.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -22,6 +25,7 @@
 #include "platform/services/SkidmarkStrips.h"
 #include "profile/MConstants.h"
 #include "race/CheckPointController.h"
+#include "race/Helper.h"
 #include "race/HudMenuManager.h"
 #include "race/ImpactDamage.h"
 #include "race/LevelsManager.h"
@@ -121,6 +125,18 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels) {
     g.setActive(true);
 }
 
+// The arrow over the rider's head that points to the next checkpoint.
+void guideArrow(GameObject& vehicle) {
+    GameObject& arrow = createGameObject("GuideArrow", &vehicle.transform());
+    arrow.transform().setLocalPosition({0.0f, 2.3f, 0.4f});
+    MeshBuilder b;
+    b.setColor(rgb(0x4CD964));
+    b.box({0, 0, -0.15f}, {0.12f, 0.06f, 0.5f});                               // the shaft
+    b.taperedCylinder({0, 0, 0.1f}, {0, 0, 0.42f}, 0.2f, 0.01f, 4, true, false); // the head
+    SceneryArt::place("Arrow", b.build("guide arrow"), SceneryArt::paint(), {0, 0, 0}, 0.0f, 1.0f, &arrow.transform()).getComponent<MeshRenderer>()->castShadows = false;
+    arrow.addComponent<Helper>();
+}
+
 const LevelData* playedLevelData(const LevelCatalogue& levels) {
     const auto& list = MConstants::CurrentGameMode == GAME_MODES::CARTOON ? levels.race : levels.story;
     if (list.empty() || MConstants::CurrentGameMode == GAME_MODES::FREE) return nullptr;
@@ -160,6 +176,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     spawner.camSwitch = &chase;
     spawner.PlayerFollower = [c = ObjectRef<camSwitcher>(&chase)](GameObject& vehicle) {
         if (c) mountChaseCamera(*c, vehicle);
+        guideArrow(vehicle);
         reportRide(selectedBicycle(), vehicle);
     };
     auto& ready = race.addComponent<ReadyToGO>();
