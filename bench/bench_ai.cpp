@@ -75,4 +75,29 @@ BENCHMARK(BM_RaceStepTwoAIRiders)->Unit(benchmark::kMicrosecond);
 void BM_RaceStepNoAI(benchmark::State& state) { runRace(state, false); }
 BENCHMARK(BM_RaceStepNoAI)->Unit(benchmark::kMicrosecond);
 
+// The controllers' own work, apart from the physics they steer: the two riders of the race
+// above, caught mid-ride, each given one physics step of navigation (path finder included),
+// rays, hub and recovery while the world stands still.
+struct StepAccess : vd::Kovo_AICarController {
+    using vd::Kovo_AICarController::fixedUpdate;
+};
+
+void BM_AIRiderStepsOfTwoRiders(benchmark::State& state) {
+    vd::Engine engine;
+    engine.addSystem<vd::PhysicsWorld>();
+    engine.scenes().registerScene("Bench", [](vd::Scene& scene) { buildRace(scene, true); });
+    engine.scenes().loadSceneNow("Bench");
+    for (int i = 0; i < 300; ++i) engine.runFrame(kStep); // well into the ring
+    const auto riders = vd::GameObject::findObjectsOfType<vd::Kovo_AICarController>();
+    void (vd::Kovo_AICarController::*step)() = &StepAccess::fixedUpdate;
+    for (auto _ : state)
+        for (vd::Kovo_AICarController* rider : riders) {
+            rider->navigator->refresh();
+            (rider->*step)();
+        }
+    state.counters["riders"] = static_cast<double>(riders.size());
+    vd::NavMeshCache::clear();
+}
+BENCHMARK(BM_AIRiderStepsOfTwoRiders)->Unit(benchmark::kMicrosecond);
+
 } // namespace
