@@ -28,12 +28,12 @@ void showPopup(SubMenuNames popup) {
 void AdsManager::awake() {
     instance = this;
     Log::info("TestMode", testMode ? "True" : "False");
+    SceneManager::get().dontDestroyOnLoad(gameObject()); // as soon as it exists: see OrvoAnalyticsScript
 }
 
 void AdsManager::start() {
     if (AdmobAds* ads = adapter()) ads->Testmode = testMode;
     RequestInterstitial();
-    SceneManager::get().dontDestroyOnLoad(gameObject());
     if (!testMode && VideoAdNetwork::isSupported() && !VideoAdNetwork::isInitialized())
         VideoAdNetwork::Initialize(androidGameId, false);
 }

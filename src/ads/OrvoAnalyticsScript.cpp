@@ -6,7 +6,10 @@
 
 namespace vd {
 
-void OrvoAnalyticsScript::start() { SceneManager::get().dontDestroyOnLoad(gameObject()); }
+void OrvoAnalyticsScript::awake() {
+    instance = this;
+    SceneManager::get().dontDestroyOnLoad(gameObject());
+}
 
 void OrvoAnalyticsScript::AddOrvoEvent(const std::string& eventName, const Parameters& parameters) {
     if (AnalyticsSdk* sdk = AnalyticsSdk::find()) sdk->LogEvent(eventName, parameters);

@@ -21,8 +21,8 @@ public:
     static void report(const std::string& eventName, const Parameters& parameters = {});
 
 protected:
-    void awake() override { instance = this; }
-    void start() override;
+    // Kept across scene loads from creation: the start-up scene may give way before any frame runs.
+    void awake() override;
 };
 
 } // namespace vd

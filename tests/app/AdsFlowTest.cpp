@@ -1,0 +1,75 @@
+// A player's run with advertisements and analytics, headless: from the main menu into a free ride,
+// pausing (the pause shows the video network's video when one is ready), resuming. The events the
+// flow raises are in analytics.jsonl and in the report, exactly and in order.
+#include "support/RunBinary.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace vd {
+namespace {
+
+// The pause holds the race at a thousandth of its speed, so the video (5 s of unscaled time) is
+// waited out in frames.
+const char* const kPauseDuringAFreeRide = "frames 2\n"
+                                          "press MainMenuManager.StartMenuDrive\n"
+                                          "press ModeSelectionMenu.SelectMode 1\n"
+                                          "press MainMenuManager.openGameModesMenu\n"
+                                          "wait 2.5\n"
+                                          "expect-scene Vardune2\n"
+                                          "press Velk_Demo.PauseGame\n"
+                                          "frames 310\n"
+                                          "expect-hidden AdCanvas/FullScreen\n"
+                                          "press HudMenuManager.Resume\n"
+                                          "frames 2\n"
+                                          "quit\n";
+
+nlohmann::json eventsInTheFile(const std::string& path) {
+    nlohmann::json events = nlohmann::json::array();
+    std::istringstream lines(test::readFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        events.push_back({{"name", event["name"]}, {"parameters", event["parameters"]}});
+    }
+    return events;
+}
+
+TEST(AdsFlowTest, TheFlowsEventsAreInTheFileAndTheReportAndThePauseShowsWhatIsReady) {
+    const nlohmann::json raised = nlohmann::json::parse(R"([
+        {"name": "MainMenuPlay", "parameters": {}},
+        {"name": "SelectMode", "parameters": {"GameMode": "1"}},
+        {"name": "PauseResume", "parameters": {}}])");
+    const struct {
+        const char* choice;
+        std::vector<std::string> fullScreen; // kind/network/outcome of each full-screen advertisement
+    } cases[] = {
+        {"always", {"video/video_network/finished"}},
+        {"never", {}},
+        {"test", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        test::TempDir dir;
+        const auto run = test::runVardune({"--headless", "--seed", "3", "--ads", c.choice, "--script",
+                                           dir.write("s.txt", kPauseDuringAFreeRide), "--data-dir", dir.file("data"),
+                                           "--report", dir.file("r.json")});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto report = nlohmann::json::parse(test::readFile(dir.file("r.json")));
+        EXPECT_EQ(report["analytics"], raised);
+        EXPECT_EQ(eventsInTheFile(dir.file("data/analytics.jsonl")), raised);
+        std::vector<std::string> fullScreen;
+        for (const auto& ad : report["ads"])
+            if (ad["kind"] != "banner")
+                fullScreen.push_back(ad["kind"].get<std::string>() + "/" + ad["network"].get<std::string>() + "/" +
+                                     ad["outcome"].get<std::string>());
+        EXPECT_EQ(fullScreen, c.fullScreen) << report["ads"];
+        if (std::string(c.choice) == "test") {
+            EXPECT_TRUE(report["ads"].empty()) << "not even a banner";
+        }
+    }
+}
+
+} // namespace
+} // namespace vd
