@@ -71,5 +71,35 @@ TEST(AdsFlowTest, TheFlowsEventsAreInTheFileAndTheReportAndThePauseShowsWhatIsRe
     }
 }
 
+// The main menu's free gold: a coin video watched to the end opens the congratulation popup, a
+// skipped one leaves the offer as it was, and with no video ready the no-video popup says so.
+TEST(AdsFlowTest, AFreeGoldVideoPaysOnlyWhenWatchedToTheEnd) {
+    const struct {
+        const char* choice;
+        const char* outcome;
+        const char* popup; // once the video is over
+    } cases[] = {
+        {"always", "finished", "CONGRATS_POPUP"},
+        {"always", "skipped", "FREE_GOLD_POPUP"},
+        {"never", "finished", "NO_VIDEO_POPUP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " " + c.outcome);
+        test::TempDir dir;
+        const std::string script = std::string("frames 2\n"
+                                               "wait 2\n" // the first loads are in
+                                               "press MainMenuManager.AdGold\n"
+                                               "expect-popup FREE_GOLD_POPUP\n"
+                                               "press FreeGoldPopup.WatchVideo\n"
+                                               "wait 5.2\n"
+                                               "expect-popup ") +
+                                   c.popup + "\nquit\n";
+        const auto run = test::runVardune({"--headless", "--seed", "3", "--ads", c.choice, "--ads-outcome", c.outcome,
+                                           "--script", dir.write("s.txt", script), "--data-dir", dir.file("data"),
+                                           "--report", dir.file("r.json")});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    }
+}
+
 } // namespace
 } // namespace vd
