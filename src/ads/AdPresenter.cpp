@@ -13,7 +13,7 @@ namespace vd {
 namespace {
 
 constexpr int kAdCanvasOrder = 1000;        // above every game canvas
-constexpr float kDpToCanvas = 1.5f;          // a phone's density on the 1280×720 reference
+constexpr glm::vec2 kBannerSize{320.0f, 50.0f}; // the standard banner, in canvas units
 const Color kBackdrop = rgb(0x05080D);
 
 } // namespace
@@ -94,8 +94,7 @@ void addAdPresenter() {
     auto& presenter = canvas.addComponent<AdPresenter>();
     const ObjectRef<AdPresenter> self(&presenter);
 
-    GameObject& banner = ui::group(canvas.transform(), "Banner", {{0.5f, 1.0f}, {320 * kDpToCanvas, 50 * kDpToCanvas},
-                                                                  {0.0f, -25 * kDpToCanvas}});
+    GameObject& banner = ui::group(canvas.transform(), "Banner", {{0.5f, 1.0f}, kBannerSize, {0.0f, -kBannerSize.y * 0.5f}});
     presenter.bannerSlot = &banner;
     banner.setActive(false);
 

@@ -91,18 +91,19 @@ DrawnAd drawHouseAdCard(Transform& parent, const AdCreative& ad) {
 }
 
 DrawnAd drawHouseAdBanner(Transform& parent, const AdCreative& ad) {
+    // Laid out for the standard 320 × 50 strip.
     Image& strip = ui::image(parent, "Strip", UiPlace::fill(), shade(ad.colour, 0.9f));
-    strip.cornerRadius = 6.0f;
-    bicycle(strip.transform(), {-180.0f, -6.0f}, 36.0f, kWhite);
-    ui::text(strip.transform(), "Title", {{0.5f, 0.5f}, {250, 34}, {-10, 10}}, ad.title, 24.0f, kWhite, TextAnchor::MiddleLeft);
-    Text& tagline = ui::text(strip.transform(), "Tagline", {{0.5f, 0.5f}, {250, 24}, {-10, -16}}, ad.tagline, 15.0f, kWhite,
+    strip.cornerRadius = 5.0f;
+    bicycle(strip.transform(), {-122.0f, -3.0f}, 26.0f, kWhite);
+    ui::text(strip.transform(), "Title", {{0.5f, 0.5f}, {170, 24}, {-10, 8}}, ad.title, 17.0f, kWhite, TextAnchor::MiddleLeft);
+    Text& tagline = ui::text(strip.transform(), "Tagline", {{0.5f, 0.5f}, {170, 16}, {-10, -11}}, ad.tagline, 11.0f, kWhite,
                              TextAnchor::MiddleLeft);
     tagline.font = FontStyle::Regular;
     const bool followable = !ad.page.empty();
-    Image& action = ui::image(strip.transform(), "Action", {{1.0f, 0.5f}, {96, 40}, {-60, 0}}, rgb(0xF5A623));
-    action.cornerRadius = 20.0f;
-    ui::text(action.transform(), "Text", UiPlace::fill(), followable ? "INSTALL" : "GARAGE", 18.0f, kTyre);
-    ui::text(strip.transform(), "AdTag", {{0.0f, 1.0f}, {30, 18}, {17, -10}}, "Ad", 13.0f, kWhite);
+    Image& action = ui::image(strip.transform(), "Action", {{1.0f, 0.5f}, {66, 28}, {-40, 0}}, rgb(0xF5A623));
+    action.cornerRadius = 14.0f;
+    ui::text(action.transform(), "Text", UiPlace::fill(), followable ? "INSTALL" : "GARAGE", 12.0f, kTyre);
+    ui::text(strip.transform(), "AdTag", {{0.0f, 1.0f}, {24, 14}, {13, -8}}, "Ad", 10.0f, kWhite);
     return {&strip.gameObject(), followable ? &strip.gameObject().addComponent<Button>() : nullptr};
 }
 
