@@ -1,8 +1,8 @@
 #include "menu/BackController.h"
 
 #include "menu/AdsHooks.h"
+#include "menu/MenuKeys.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 
 namespace vd {
 
@@ -12,7 +12,7 @@ void BackController::goBack() {
 }
 
 void BackController::update() {
-    if (Input::getKeyDown("escape")) goBack();
+    if (menu::backPressed()) goBack();
 }
 
 } // namespace vd

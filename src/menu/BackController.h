@@ -1,6 +1,6 @@
 #pragma once
 // A back key that leads to the menu scene from wherever it is placed: each press of the device's
-// back key (Escape) hides the banner and loads the menu at once.
+// back key (Escape, or the pad's B or Back) hides the banner and loads the menu at once.
 #include "platform/core/Component.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "ads/AnalyticsEvents.h"
 #include "menu/AdsHooks.h"
+#include "menu/MenuKeys.h"
 #include "menu/MenuProfile.h"
 #include "menu/OutOfCashMenu.h"
 #include "platform/audio/AudioListener.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/os/Application.h"
 #include "platform/os/Share.h"
 #include "platform/render/QualitySettings.h"
@@ -60,8 +60,9 @@ void MainMenuManager::onEnable() {
 }
 
 void MainMenuManager::update() {
-    // Escape is the device's back key; once a ride is loading there is nowhere to go back to.
-    if (Input::getKeyDown("escape") && !rideLoad_) handleBackMenu();
+    // Escape (or the pad's B or Back) is the device's back key; once a ride is loading there is
+    // nowhere to go back to.
+    if (menu::backPressed() && !rideLoad_) handleBackMenu();
 }
 
 void MainMenuManager::setShown(MenuNames menu, bool shown) const {

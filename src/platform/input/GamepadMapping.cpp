@@ -24,6 +24,20 @@ std::optional<std::string_view> GamepadMapping::keyFor(GamepadButton button) {
     }
 }
 
+std::optional<std::string_view> GamepadMapping::buttonName(GamepadButton button) {
+    switch (button) {
+    case GamepadButton::A: return "gamepad a";
+    case GamepadButton::B: return "gamepad b";
+    case GamepadButton::Back: return "gamepad back";
+    case GamepadButton::Start: return "gamepad start";
+    case GamepadButton::DpadUp: return "gamepad up";
+    case GamepadButton::DpadDown: return "gamepad down";
+    case GamepadButton::DpadLeft: return "gamepad left";
+    case GamepadButton::DpadRight: return "gamepad right";
+    default: return std::nullopt;
+    }
+}
+
 float GamepadMapping::stick(int raw) {
     const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
     if (std::abs(v) < kDeadZone) return 0.0f;

@@ -26,6 +26,10 @@ public:
 
     // The keyboard key a button stands for, or nothing for an unused button.
     static std::optional<std::string_view> keyFor(GamepadButton button);
+    // The button's own key name, held too, for menus that read the pad as a pad: "gamepad a",
+    // "gamepad b", "gamepad back", "gamepad start", "gamepad up", "gamepad down", "gamepad left",
+    // "gamepad right"; nothing for the other buttons.
+    static std::optional<std::string_view> buttonName(GamepadButton button);
     // A raw stick value (-32768..32767) in -1..1 with the dead zone removed and the range rescaled.
     static float stick(int raw);
     // The "Vertical" and "Horizontal" axis values the pad gives.

@@ -22,6 +22,16 @@ std::string keyName(SDL_Keycode key) {
     return name;
 }
 
+// F11: the window fills the screen, or goes back to its size.
+void toggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::warning("Fullscreen switch failed: ", SDL_GetError());
+}
+
 // Window coordinates (top-left origin, window units) to input pixels (bottom-left origin).
 glm::vec2 toInputPixels(Uint32 windowId, float x, float y) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
@@ -114,7 +124,9 @@ void InputDevices::pollInput() {
         case SDL_QUIT: Engine::current().quit(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) Input::setKey(keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (e.key.repeat) break;
+            Input::setKey(keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) toggleFullscreen(e.key.windowID);
             break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -146,9 +158,13 @@ void InputDevices::pollInput() {
         case SDL_CONTROLLERAXISMOTION: d.axis(e.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (auto key = GamepadMapping::keyFor(static_cast<GamepadButton>(e.cbutton.button)))
-                Input::setKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
+        {
+            const auto button = static_cast<GamepadButton>(e.cbutton.button);
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (auto key = GamepadMapping::keyFor(button)) Input::setKey(*key, down);
+            if (auto name = GamepadMapping::buttonName(button)) Input::setKey(*name, down);
             break;
+        }
         default: break;
         }
     }

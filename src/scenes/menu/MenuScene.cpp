@@ -2,6 +2,7 @@
 
 #include "ads/AdRewardRoutes.h"
 #include "menu/ExitPopup.h"
+#include "menu/FocusNavigator.h"
 #include "menu/LevelSelectionMenuManager.h"
 #include "menu/MainMenuManager.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +47,17 @@ GameObject& exitPopup(Transform& canvas, MainMenuManager& nav) {
     onClick(stay, "ExitPopup.Stay", exit, &ExitPopup::Stay);
     onClick(popupButton(box, "Quit", "QUIT", kRed, 120), "MainMenuManager.QuitGame", nav, &MainMenuManager::QuitGame);
     return exit.gameObject();
+}
+
+// The keyboard and gamepad focus, drawn over the menu's canvas.
+void focusNavigation() {
+    GameObject& canvas = ui::canvas("FocusCanvas", 50);
+    GameObject& ring = ui::group(canvas.transform(), "FocusRing");
+    auto& look = ring.addComponent<FocusRing>();
+    look.color = rgb(0xFFD400);
+    look.raycastTarget = false;
+    ring.setActive(false);
+    canvas.addComponent<FocusNavigator>().ring = &look;
 }
 
 GameObject& testModeMarker(Transform& canvas) {
@@ -95,6 +107,7 @@ void buildMenuScene(Scene& scene) {
     nav.exitMenu = &exitPopup(canvas.transform(), nav);
     nav.testingadimage = &testModeMarker(canvas.transform());
 
+    focusNavigation();
     reportMenu();
     routeVideoRewards();
     manager.setActive(true);

@@ -1,0 +1,46 @@
+#pragma once
+// Keyboard and gamepad play of the menu: the arrows or the D-pad move a visible focus between the
+// controls a pointer could reach now (a popup's shade keeps it inside the popup), Enter or A uses
+// the focused control, and left or right moves a focused slider. The focus shows from the first
+// such key and hides again when the mouse moves.
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/ui/Graphic.h"
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace vd {
+
+class Selectable;
+
+// The ring drawn around the focused control.
+class FocusRing : public Graphic {
+public:
+    float thickness = 5.0f; // px
+    void paint(UiPainter& painter, const UiRect& box) const override;
+};
+
+class FocusNavigator : public Component {
+public:
+    ObjectRef<FocusRing> ring; // on a canvas drawn over the menu's
+
+    // The control with the focus, or nullptr while the focus is hidden.
+    Selectable* focused() const { return shown_ ? focused_.get() : nullptr; }
+    // Every control a pointer could use now, each at the point a pointer would press.
+    static std::vector<std::pair<Selectable*, glm::vec2>> reachableControls();
+
+protected:
+    void update() override;
+    void lateUpdate() override;
+
+private:
+    void move(glm::vec2 direction);
+    void placeRing();
+
+    ObjectRef<Selectable> focused_;
+    bool shown_ = false;
+    glm::vec2 lastMouse_{-1.0f};
+};
+
+} // namespace vd

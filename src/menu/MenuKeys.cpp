@@ -1,0 +1,32 @@
+#include "menu/MenuKeys.h"
+
+#include "platform/input/Input.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace vd::menu {
+namespace {
+
+bool anyDown(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys)
+        if (Input::getKeyDown(key)) return true;
+    return false;
+}
+
+} // namespace
+
+bool backPressed() { return anyDown({"escape", "gamepad b", "gamepad back"}); }
+bool usePressed() { return anyDown({"return", "keypad enter", "gamepad a"}); }
+
+bool directionPressed(Direction direction) {
+    switch (direction) {
+    case Direction::Up: return anyDown({"up", "gamepad up"});
+    case Direction::Down: return anyDown({"down", "gamepad down"});
+    case Direction::Left: return anyDown({"left", "gamepad left"});
+    case Direction::Right: return anyDown({"right", "gamepad right"});
+    }
+    return false;
+}
+
+} // namespace vd::menu

@@ -1,0 +1,92 @@
+// The menu with the keyboard (and the pad's keys) only: the focus moves between the controls a
+// pointer could reach, stays inside an open popup, uses the focused control and moves sliders.
+#include "MenuSceneFixture.h"
+
+#include "menu/FocusNavigator.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+
+namespace vd::test {
+namespace {
+
+class FocusTest : public MenuSceneTest {
+protected:
+    FocusNavigator& focus() { return *GameObject::findObjectOfType<FocusNavigator>(); }
+    std::string focusedName() {
+        Selectable* s = focus().focused();
+        return s ? s->gameObject().name() : "(none)";
+    }
+};
+
+TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
+    openMenu();
+    EXPECT_EQ(focusedName(), "(none)") << "hidden until a direction key is used";
+    tapKey("down");
+    EXPECT_EQ(focusedName(), "Play") << "the first key shows the screen's main control";
+    EXPECT_TRUE(focus().ring->gameObject().activeSelf());
+    tapKey("up");
+    EXPECT_EQ(focusedName(), "Play") << "nothing above Play but the bicycle";
+    tapKey("left");
+    EXPECT_EQ(focusedName(), "Social");
+    tapKey("up");
+    EXPECT_EQ(focusedName(), "MoreGames");
+    tapKey("right");
+    EXPECT_EQ(focusedName(), "Play") << "nearer than the far column";
+    tapKey("right");
+    EXPECT_EQ(focusedName(), "Icon") << "the promotion";
+    tapKey("up");
+    EXPECT_EQ(focusedName(), "FreeGold");
+
+    tapKey("left");
+    tapKey("return");
+    EXPECT_EQ(nav().currentMenuName, MenuNames::MODE_SELCT_MENU);
+    tapKey("right");
+    EXPECT_EQ(focusedName(), "Levels");
+    tapKey("gamepad a");
+    EXPECT_EQ(nav().currentMenuName, MenuNames::ENVIORNMENT_SELECTION);
+    EXPECT_EQ(focusedName(), "Level1");
+    tapKey("return");
+    EXPECT_EQ(nav().currentMenuName, MenuNames::VEHICLE_MENU);
+    EXPECT_EQ(focusedName(), "Ride") << "the garage's biggest control, the left of two";
+    tapKey("right");
+    EXPECT_EQ(focusedName(), "Upgrade");
+    tapKey("left");
+    tapKey("return");
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LOADING);
+}
+
+TEST_F(FocusTest, AnOpenPopupKeepsTheFocusAndBackLeavesIt) {
+    openMenu();
+    nav().openSettings();
+    frames(1);
+    tapKey("down");
+    const Transform& popup = nav().subMenusList[static_cast<std::size_t>(SubMenuNames::SETTING_MENU)]->transform();
+    for (const auto& [control, at] : FocusNavigator::reachableControls()) {
+        bool inside = false;
+        for (const Transform* t = &control->transform(); t; t = t->parent()) inside = inside || t == &popup;
+        EXPECT_TRUE(inside) << control->gameObject().path() << " is behind the popup's shade";
+    }
+    EXPECT_EQ(focusedName(), "Done") << "the popup's biggest control";
+    // Up to the schemes, then down through the switches to the slider, which left and right move.
+    for (int i = 0; i < 4; ++i) tapKey("up");
+    EXPECT_EQ(focusedName(), "TILT");
+    std::string path;
+    for (int i = 0; i < 6 && focusedName() != "Sensitivity"; ++i) {
+        path += focusedName() + " ";
+        tapKey("down");
+    }
+    SCOPED_TRACE(path);
+    ASSERT_EQ(focusedName(), "Sensitivity");
+    auto* slider = dynamic_cast<Slider*>(focus().focused());
+    const float before = slider->value();
+    tapKey("right");
+    EXPECT_NEAR(slider->value(), before + 0.17f, 1e-4f) << "a tenth of the 0.3..2 range";
+    EXPECT_EQ(focusedName(), "Sensitivity");
+    tapKey("gamepad b");
+    EXPECT_FALSE(nav().isSubMenuVisible) << "the pad's B is the back key";
+    EXPECT_EQ(focusedName(), "Play") << "the focus comes back to the screen";
+}
+
+} // namespace
+} // namespace vd::test
