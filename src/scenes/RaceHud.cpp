@@ -1,5 +1,7 @@
 #include "scenes/RaceHud.h"
 
+#include "ambience/Blinkers.h"
+#include "ambience/ScaleSample.h"
 #include "bicycle/camSwitcher.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -70,6 +72,7 @@ void cornerButtons(Transform& canvas, const RaceHudParts& parts) {
     Text& caption = *reset.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
     bindTo(reset, "Velk_Demo.ResetCar", &parts.spawner, &Velk_Demo::ResetCar);
     reset.gameObject().setActive(false); // shown by the first fall
+    reset.gameObject().addComponent<BlinkText>().flashingText = &caption;
     parts.spawner.resetBtn = &reset.gameObject();
     parts.spawner.reviveText = &caption;
 }
@@ -95,6 +98,7 @@ void pauseMenu(Transform& canvas, const RaceHudParts& parts) {
     Image& menu = panel(canvas, "PauseMenu", {520, 420});
     menu.gameObject().setActive(false); // before its component, so that only PauseGame holds the race
     menu.gameObject().addComponent<PauseMenuManager>();
+    menu.gameObject().addComponent<ScaleSample>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {480, 70}, {0, -55}}, "PAUSED", 44.0f, ui::kAccent);
     Button& resume = ui::button(menu.transform(), "Resume", {{0.5f, 0.5f}, {300, 64}, {0, 40}}, "RESUME");
     bindTo(resume, "HudMenuManager.Resume", &parts.hud, &HudMenuManager::Resume);
@@ -121,6 +125,7 @@ void reviveMenu(Transform& canvas, const RaceHudParts& parts) {
     Image& menu = panel(canvas, "ReviveMenu", {560, 340});
     menu.gameObject().setActive(false); // before its component, so that only a loss holds the race
     menu.gameObject().addComponent<ReviveMenuManager>();
+    menu.gameObject().addComponent<ScaleSample>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {520, 70}, {0, -55}}, "REVIVE?", 44.0f, ui::kAccent);
     ui::text(menu.transform(), "Offer", {{0.5f, 0.5f}, {500, 80}, {0, 20}}, "Watch a video to ride on with full health.", 26.0f, ui::kText);
     Button& yes = ui::button(menu.transform(), "YesRevive", {{0.5f, 0}, {220, 64}, {-120, 50}}, "WATCH", kWinGreen);
@@ -136,6 +141,7 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     auto& results = screen.addComponent<GameOverMenuManager>();
     ui::image(screen.transform(), "Shade", UiPlace::fill(), rgb(0x000000, 0.45f));
     Image& box = panel(screen.transform(), "Panel", {680, 500});
+    box.gameObject().addComponent<ScaleSample>();
     Transform& t = box.transform();
     results.GameOverMenu = &box.gameObject();
 

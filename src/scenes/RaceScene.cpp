@@ -2,6 +2,8 @@
 
 #include "ai/AIRiderSetup.h"
 #include "ambience/CustomSkidMarks.h"
+#include "ambience/SnowController.h"
+#include "ambience/WeatherEffcetManager.h"
 #include "ambience/SkidMarkDecal.h"
 #include "ambience/skidMarks.h"
 #include "bicycle/BicycleTelemetry.h"
@@ -144,6 +146,22 @@ const LevelData* playedLevelData(const LevelCatalogue& levels) {
     return &list[static_cast<std::size_t>(n - 1)];
 }
 
+// The ride's weather, chosen at the start: the level's own sky on a clear day; on one start in
+// four a grey sky and rain that follows the camera.
+void weather(camSwitcher& chase) {
+    GameObject& g = createGameObject("Weather");
+    auto& manager = g.addComponent<WeatherEffcetManager>();
+    manager.clearDaySkyBox = RenderSettings::skybox; // the director has chosen it by now
+    manager.rainyDaySkyBox = RenderSettings::makeSky(rgb(0x4A5560), rgb(0x9AA3AB), rgb(0x4E554C));
+    GameObject& rain = createGameObject("Rain", &g.transform());
+    ParticlePresets::rain(rain.addComponent<ParticleSystem>());
+    rain.setActive(false);
+    manager.rainEffect = &rain;
+    auto& follow = g.addComponent<SnowController>();
+    follow.RainFallParticleSystem = &rain;
+    if (chase.backCamera) follow.Camera = &chase.backCamera->gameObject();
+}
+
 } // namespace
 
 void setRaceAutopilot(bool on, bool quitWhenSettled) {
@@ -184,6 +202,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
 
     levelDirector(scene, levels);
+    weather(chase);
     addRaceReport();
 }
 

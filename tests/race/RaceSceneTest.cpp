@@ -9,6 +9,7 @@
 #include "race/CheckPoint.h"
 #include "race/HealthKit.h"
 #include "race/ReadyToGO.h"
+#include "ambience/WeatherEffcetManager.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/pedalControls.h"
 
@@ -175,10 +176,12 @@ TEST_F(RaceSceneTest, AStoryCameraHoldsTheStoryLevelOnTheMissionPanelUntilStart)
 // Level 1 and 2 always take skies 0 and 1; with one admissible sky every later level takes it.
 TEST_F(RaceSceneTest, SkiesByLevelAndAnOutOfRangeLevelPlaysTheLastOne) {
     levels.story = {test::testLevel(), test::testLevel(), test::testLevel()};
+    // The director's sky, which the weather keeps unless it rains.
+    const auto chosenSky = [] { return GameObject::findObjectOfType<WeatherEffcetManager>()->clearDaySkyBox; };
     race(1);
-    EXPECT_EQ(RenderSettings::skybox, LevelsManager::instance->skyMats[0]);
+    EXPECT_EQ(chosenSky(), LevelsManager::instance->skyMats[0]);
     race(2);
-    EXPECT_EQ(RenderSettings::skybox, LevelsManager::instance->skyMats[1]);
+    EXPECT_EQ(chosenSky(), LevelsManager::instance->skyMats[1]);
 
     Log::Capture log;
     race(30);
@@ -222,7 +225,8 @@ TEST_F(RaceSceneTest, TheEndlessTrackAdvancesABlockAtATime) {
     race(1, GAME_MODES::FREE);
     EXPECT_FALSE(GameObject::find("Level_1"));
     LevelsManager& director = *LevelsManager::instance;
-    EXPECT_EQ(RenderSettings::skybox, director.skyMats[0]) << "the scene's own sky until the first block";
+    EXPECT_EQ(GameObject::findObjectOfType<WeatherEffcetManager>()->clearDaySkyBox, director.skyMats[0])
+        << "the scene's own sky until the first block";
     const auto shown = [](const char* name) { return GameObject::find(std::string("FreeModeLevel/") + name) != nullptr; };
     EXPECT_TRUE(shown("Piece1") && shown("Piece3") && !shown("Piece4") && !shown("Piece12"));
     EXPECT_TRUE(shown("Block1") && !shown("Block2"));

@@ -5,6 +5,9 @@
 
 namespace vd {
 
-class CarKitCarController : public Component {};
+class CarKitCarController : public Component {
+public:
+    float brakeInput = 0.0f; // 0..1, the brake the car is given (its brake lights follow it)
+};
 
 } // namespace vd

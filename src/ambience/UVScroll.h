@@ -1,0 +1,16 @@
+#pragma once
+// Scrolls the texture of the renderer on its object (running water, a moving banner).
+#include "platform/core/Component.h"
+
+namespace vd {
+
+class UVScroll : public Component {
+public:
+    float scrollSpeed_X = 0.5f; // texture repeats per second
+    float scrollSpeed_Y = 0.5f;
+
+protected:
+    void update() override;
+};
+
+} // namespace vd
