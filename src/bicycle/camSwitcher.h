@@ -38,6 +38,9 @@ public:
 
     static constexpr float kMinFieldOfView = 50.0f, kMaxFieldOfView = 85.0f, kRestFieldOfView = 60.0f; // degrees
     static constexpr float kFieldOfViewDrift = 10.0f; // degrees per second toward the rest value
+    // Leaves and crowns: passable for riders, but the camera keeps out of them. Scenery puts
+    // trigger shapes for them on this layer.
+    static constexpr int kFoliageLayer = 10;
 
     // The camera button.
     void SwitchCamera();
@@ -45,6 +48,17 @@ public:
 protected:
     void start() override;
     void lateUpdate() override;
+
+private:
+    // Where the camera can stand on its way from the target to `wanted`: pulled in along its line
+    // of sight to short of the first solid or leafy thing in between.
+    glm::vec3 clearView(glm::vec3 target, glm::vec3 wanted) const;
+
+    static constexpr float kSightHeight = 1.0f;  // m above the target, about the rider's chest
+    static constexpr float kSightMargin = 0.3f;  // m kept clear in front of what blocks the view
+    static constexpr float kNearestView = 0.5f;  // m from the chest, however close the blocker
+
+    float targetYaw_ = 0.0f; // degrees, the heading followed
 };
 
 } // namespace vd

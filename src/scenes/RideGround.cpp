@@ -1,5 +1,7 @@
 #include "scenes/RideGround.h"
 
+#include "scenes/RideGroundLayout.h"
+
 #include "ambience/CustomSkidMarks.h"
 #include "ambience/SkidMarkDecal.h"
 #include "ambience/skidMarks.h"
@@ -70,6 +72,7 @@ void buildFeatures(Scene& scene) {
     // A 6° climb over 80 m to a long plateau.
     surface(scene, "Slope", kSlopeLane, 20.0f, 8.0f, {{80.0f, 80.0f * std::tan(glm::radians(6.0f))}, {100.0f, 0.0f}});
     solidBox(scene, "Wall", {kWallLane, 1.5f, 30.0f}, {12.0f, 3.0f, 1.0f});
+    buildRideGroundColliders(scene);
 }
 
 glm::vec3 startSpot(RideStart start) {

@@ -1,6 +1,7 @@
 #include "scenes/RideGroundArt.h"
 
 #include "scenes/RaceLook.h"
+#include "scenes/RideGroundLayout.h"
 
 #include "ambience/LayerCullingScript.h"
 #include "ambience/SceneryArt.h"
@@ -68,41 +69,46 @@ void ground() {
 
 constexpr float kTreeDetailDistance = 45.0f; // m; farther trees draw their simple form
 
-// Trees, rocks and bushes either side of each lane, posts along the flat run, a gate and coins.
+// The scenery where the ground's layout puts it, the trees drawn simpler far away.
 void scenery() {
-    int n = 0;
-    for (float lane : {-30.0f, 0.0f, 30.0f, 60.0f}) {
-        for (int i = 0; i < 26; ++i, ++n) {
-            const float z = -20.0f + static_cast<float>(i) * 15.0f + static_cast<float>(n % 5);
-            for (float side : {-1.0f, 1.0f}) {
-                const float x = lane + side * (9.0f + static_cast<float>((n * 7) % 5));
-                const bool pine = (n + static_cast<int>(side)) % 3 != 0;
-                GameObject& tree = place("Tree", pine ? SceneryArt::pineTree(n) : SceneryArt::roundTree(n), SceneryArt::paint(),
-                                         {x, 0, z}, static_cast<float>(n * 37), 0.9f + 0.05f * static_cast<float>(n % 4));
-                tree.setLayer(LayerCullingScript::kFarSceneryLayer);
-                auto* look = tree.getComponent<MeshRenderer>();
-                look->lodMesh = SceneryArt::distantTree(pine, n);
-                look->lodDistance = kTreeDetailDistance;
-                if ((n + static_cast<int>(side)) % 2 == 0)
-                    place("Rock", SceneryArt::rock(n), SceneryArt::paint(), {lane + side * 4.5f, 0, z + 6.0f}, static_cast<float>(n * 53), 0.8f)
-                        .setLayer(LayerCullingScript::kNearSceneryLayer);
-                else
-                    place("Bush", SceneryArt::bush(n), SceneryArt::paint(), {lane + side * 6.0f, 0, z + 3.0f}, static_cast<float>(n * 29))
-                        .setLayer(LayerCullingScript::kMidSceneryLayer);
-            }
+    using Kind = RideGroundProp::Kind;
+    for (const RideGroundProp& p : rideGroundProps()) {
+        switch (p.kind) {
+        case Kind::PineTree:
+        case Kind::RoundTree: {
+            const bool pine = p.kind == Kind::PineTree;
+            GameObject& tree = place("Tree", pine ? SceneryArt::pineTree(p.variant) : SceneryArt::roundTree(p.variant),
+                                     SceneryArt::paint(), p.position, p.yaw, p.scale);
+            tree.setLayer(LayerCullingScript::kFarSceneryLayer);
+            auto* look = tree.getComponent<MeshRenderer>();
+            look->lodMesh = SceneryArt::distantTree(pine, p.variant);
+            look->lodDistance = kTreeDetailDistance;
+            break;
+        }
+        case Kind::Rock:
+            place("Rock", SceneryArt::rock(p.variant), SceneryArt::paint(), p.position, p.yaw, p.scale)
+                .setLayer(LayerCullingScript::kNearSceneryLayer);
+            break;
+        case Kind::Bush:
+            place("Bush", SceneryArt::bush(p.variant), SceneryArt::paint(), p.position, p.yaw, p.scale)
+                .setLayer(LayerCullingScript::kMidSceneryLayer);
+            break;
+        case Kind::Post:
+            place("Post", SceneryArt::fencePost(), SceneryArt::paint(), p.position).setLayer(LayerCullingScript::kNearSceneryLayer);
+            break;
+        case Kind::Gate:
+            place("Gate", SceneryArt::checkpointGate(p.width), SceneryArt::paint(), p.position);
+            break;
+        case Kind::Coin: {
+            GameObject& coin = place("Coin", SceneryArt::coin(), SceneryArt::gold(), p.position);
+            ParticlePresets::sparkle(createGameObject("Sparkle", &coin.transform()).addComponent<ParticleSystem>());
+            break;
+        }
+        case Kind::HealthKit:
+            place("Kit", SceneryArt::healthKit(), SceneryArt::paint(), p.position, p.yaw);
+            break;
         }
     }
-    for (int i = 0; i < 30; ++i)
-        for (float side : {-1.0f, 1.0f})
-            place("Post", SceneryArt::fencePost(), SceneryArt::paint(), {side * 3.0f, 0, 8.0f + static_cast<float>(i) * 4.0f})
-                .setLayer(LayerCullingScript::kNearSceneryLayer);
-    place("Gate", SceneryArt::checkpointGate(6.0f), SceneryArt::paint(), {0, 0, 60.0f});
-    place("RampGate", SceneryArt::checkpointGate(5.0f), SceneryArt::paint(), {-30.0f, 0, 62.0f});
-    for (int i = 0; i < 6; ++i) {
-        GameObject& coin = place("Coin", SceneryArt::coin(), SceneryArt::gold(), {0, 1.0f, 25.0f + static_cast<float>(i) * 3.0f});
-        ParticlePresets::sparkle(createGameObject("Sparkle", &coin.transform()).addComponent<ParticleSystem>());
-    }
-    place("Kit", SceneryArt::healthKit(), SceneryArt::paint(), {1.2f, 0, 45.0f}, 25.0f);
 }
 
 // Speed in the corner and the camera button, as the race HUD shows them.

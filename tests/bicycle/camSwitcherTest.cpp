@@ -1,6 +1,8 @@
 #include "bicycle/camSwitcher.h"
 #include "support/EngineFixture.h"
 
+#include <cmath>
+
 namespace vd::test {
 namespace {
 
@@ -51,6 +53,21 @@ TEST_F(CamSwitcherTest, RollsATenthOfTheBicycleAndKeepsItAtZero) {
         bike->transform().setEulerAngles({0, 0, c.roll});
         frames(1);
         EXPECT_NEAR(chase->currentTargetAngle, c.expected, 1e-3f) << c.roll;
+    }
+}
+
+TEST_F(CamSwitcherTest, ThroughABackFlipItKeepsTheHeadingAndTheHorizon) {
+    bike->transform().setEulerAngles({0, 30, 0});
+    frames(240);
+    for (int degrees = 0; degrees <= 360; degrees += 10) {
+        // Front up and over, about the bicycle's right axis.
+        bike->transform().setRotation(glm::angleAxis(glm::radians(-static_cast<float>(degrees)), glm::vec3(std::cos(glm::radians(30.0f)), 0,
+                                                                                                          -std::sin(glm::radians(30.0f)))) *
+                                      quatFromEuler({0, 30, 0}));
+        frames(1);
+        const glm::vec3 e = back->transform().eulerAngles();
+        EXPECT_NEAR(e.y, 30.0f, 0.5f) << degrees << " degrees over";
+        EXPECT_NEAR(std::abs(std::remainder(e.z, 360.0f)), 0.0f, 0.5f) << degrees << " degrees over";
     }
 }
 
