@@ -97,8 +97,9 @@ void cranks(MeshBuilder& b, const Scheme& s) {
     b.setColor(s.chrome).torus({0.07f, 0, 0}, {1, 0, 0}, 0.085f, 0.008f, 20, 4); // chainring
     b.setColor(s.accent).disc({0.07f, 0, 0}, {1, 0, 0}, 0.03f, 10);
     b.setColor(rgb(0x2A2A2A));
-    b.box({0.09f, 0.0f, 0.0f}, {0.02f, 0.035f, 0.2f}); // crank arms, one each way
-    b.box({-0.09f, 0.0f, 0.0f}, {0.02f, 0.035f, 0.2f});
+    // The crank arms, out to the pedals half a turn apart.
+    b.box({0.09f, 0.0f, 0.5f * kCrankArm}, {0.02f, 0.035f, kCrankArm + 0.03f});
+    b.box({-0.09f, 0.0f, -0.5f * kCrankArm}, {0.02f, 0.035f, kCrankArm + 0.03f});
 }
 
 void pedal(MeshBuilder& b) { b.setColor(rgb(0x333333)).box({0, 0, 0}, {0.09f, 0.02f, 0.08f}); }

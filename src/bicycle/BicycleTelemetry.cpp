@@ -1,5 +1,7 @@
 #include "bicycle/BicycleTelemetry.h"
 
+#include "bicycle/RiderControls.h"
+
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/DevOverlay.h"
 
@@ -19,6 +21,7 @@ void plotSlip(const char* name, const WheelCollider* wheel) {
 
 void BicycleTelemetry::start() {
     if (!bike) bike = gameObject().getComponent<bicycle_code>();
+    DevOverlay::setControls(riderControls());
 }
 
 void BicycleTelemetry::lateUpdate() {

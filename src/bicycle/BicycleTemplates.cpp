@@ -96,8 +96,12 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     GameObject& handlebar = part(Handlebar, t, {0.0f, 0.7f, 0.5f * setup.wheelbase - 0.1f});
 
     GameObject& pedals = part(Pedals, t, {0.0f, 0.05f, 0.0f});
-    GameObject& leftPedal = part(LeftPedal, pedals.transform(), {-0.12f, 0.0f, 0.0f});
-    GameObject& rightPedal = part(RightPedal, pedals.transform(), {0.12f, 0.0f, 0.0f});
+    // The pedals at the ends of the crank arms, half a turn apart. The right one is turned round:
+    // the stroke turns each pedal about its own x as far as the crank turns, which for the left
+    // pedal undoes the crank's turn and for the right, turned round, does too; both stay level.
+    GameObject& leftPedal = part(LeftPedal, pedals.transform(), {-0.12f, 0.0f, -kCrankArm});
+    GameObject& rightPedal = part(RightPedal, pedals.transform(), {0.12f, 0.0f, kCrankArm});
+    rightPedal.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     GameObject& rider = part(Rider, t, {0.0f, kSaddleHeight, -0.1f});
     buildRiderSkeleton(rider);
     GameObject& sound = part(PedalsSound, t);
@@ -155,8 +159,11 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     mounts.bike = &root;
     mounts.leftGrip = &part("grip_left", handlebar.transform(), {-0.28f, 0.0f, 0.0f}).transform();
     mounts.rightGrip = &part("grip_right", handlebar.transform(), {0.28f, 0.0f, 0.0f}).transform();
-    mounts.leftPedal = &leftPedal.transform();
-    mounts.rightPedal = &rightPedal.transform();
+    // The feet rest on the pedals facing forward (the right pedal's own axes face back).
+    mounts.leftPedal = &part(LeftFootRest, leftPedal.transform()).transform();
+    GameObject& rightRest = part(RightFootRest, rightPedal.transform());
+    rightRest.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    mounts.rightPedal = &rightRest.transform();
     mounts.aiHub = isAi ? root.getComponent<controlHub>() : nullptr;
     crank.linkToRider = &rigRider(rider, mounts); // an AI crank keeps this rider; the player's looks it up
     dressBicycle(root, setup);

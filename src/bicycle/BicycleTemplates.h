@@ -26,6 +26,8 @@ inline constexpr const char* ShockMount = "shock_mount";          // on the fram
 inline constexpr const char* Pedals = "bicycle_pedals";
 inline constexpr const char* LeftPedal = "pedal_left";
 inline constexpr const char* RightPedal = "pedal_right";
+inline constexpr const char* LeftFootRest = "foot_rest_left";   // under each pedal, where the foot goes
+inline constexpr const char* RightFootRest = "foot_rest_right";
 inline constexpr const char* Rider = "char_anim";
 inline constexpr const char* CentreOfMass = "CoM";
 inline constexpr const char* FrameCollider = "frame_collider";
@@ -34,6 +36,8 @@ inline constexpr const char* FrontHubGuard = "hub_guard_front";
 inline constexpr const char* RearHubGuard = "hub_guard_rear";
 inline constexpr const char* PedalsSound = "pedals_sound";
 } // namespace BicycleParts
+
+inline constexpr float kCrankArm = 0.17f; // m from the axle to a pedal
 
 // The layer of a bicycle's own colliders: a rider's rag doll passes through them.
 inline constexpr int kBicycleLayer = 8;

@@ -10,6 +10,8 @@
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
+
 namespace vd {
 namespace {
 
@@ -43,6 +45,20 @@ TEST_F(RiderOnBicycleTest, TheRiderHoldsTheBarsAndPedalsWhileRiding) {
     EXPECT_LT(glm::distance(bonePosition(RiderBones::LeftHand), partPosition("handlebar/grip_left")), 0.02f);
     EXPECT_LT(glm::distance(bonePosition(RiderBones::RightHand), partPosition("handlebar/grip_right")), 0.02f);
     EXPECT_LT(glm::distance(bonePosition(RiderBones::LeftFoot), partPosition("bicycle_pedals/pedal_left")), 0.02f);
+    EXPECT_LT(glm::distance(bonePosition(RiderBones::RightFoot), partPosition("bicycle_pedals/pedal_right")), 0.02f);
+    // Round with the crank, level all the way: each foot rises and falls as its pedal does, and
+    // neither turns over with the stroke.
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+        frames(1, 0.02f);
+        const Transform& foot = *rider->transform().find(RiderBones::RightFoot);
+        const float y = bike->transform().inverseTransformPoint(foot.position()).y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        EXPECT_GT(glm::dot(foot.up(), bike->transform().up()), 0.9f) << "right foot upright at step " << i;
+        EXPECT_GT(glm::dot(rider->transform().find(RiderBones::LeftFoot)->up(), bike->transform().up()), 0.9f) << i;
+    }
+    EXPECT_GT(highest - lowest, 0.25f) << "the right knee pumps";
     EXPECT_GT(bonePosition(RiderBones::Head).y, partPosition("handlebar").y + 0.3f) << "sits up over the bars";
     EXPECT_GT(rider->bikerMoveAlong, 0.5f) << "pedalling leans the rider forward";
 }

@@ -18,33 +18,16 @@ namespace {
 struct State {
     std::map<std::string, std::deque<float>> plots;
     std::map<std::string, std::string> values;
+    std::vector<std::pair<std::string, std::string>> controls;
     bool shown = false;
 };
+
+constexpr float kClearOfCornerButtons = 0.14f; // of the display's height
 
 State& state() {
     static State s;
     return s;
 }
-
-// Every control the keyboard and the gamepad have, as the player sees them with F1.
-constexpr std::pair<const char*, const char*> kControls[] = {
-    {"W / Up", "pedal"},
-    {"S / Down", "brake, reverse when stopped"},
-    {"A D / Left Right", "steer"},
-    {"X", "rear (skid) brake"},
-    {"Q E / F V", "lean left, right / fore, aft"},
-    {"Space", "bunny hop"},
-    {"N / M / B", "back flip / turn 180 / hop right"},
-    {"/", "hold the stunt"},
-    {"2", "manual, full pedalling"},
-    {"R", "restart upright"},
-    {"Right Shift + R", "back to the start"},
-    {"C", "reverse"},
-    {"Escape", "pause, back"},
-    {"Gamepad", "stick steers, triggers pedal and brake"},
-    {"", "A hop, B rear brake, X flip, Y restart"},
-    {"", "right stick turns the orbit camera"},
-};
 
 void drawPlot(const char* name, const std::deque<float>& samples) {
     if (samples.empty()) return;
@@ -64,7 +47,9 @@ void draw() {
     const auto& frameMs = Engine::current().stats().frameMs;
     std::deque<float> recent(frameMs.end() - std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(frameMs.size()), DevOverlay::kHistory),
                              frameMs.end());
-    ImGui::SetNextWindowPos(ImVec2(12, 12), ImGuiCond_Once);
+    // Below the top corners, where scenes put their back buttons and readouts (720-line layouts
+    // end them about 80 lines down).
+    ImGui::SetNextWindowPos(ImVec2(12, ImGui::GetIO().DisplaySize.y * kClearOfCornerButtons), ImGuiCond_Once);
     ImGui::SetNextWindowBgAlpha(0.8f);
     ImGui::Begin("Developer (F1)", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
     drawPlot("Frame time (ms)", recent);
@@ -74,17 +59,18 @@ void draw() {
     for (const auto& [name, text] : s.values) ImGui::Text("%s: %s", name.c_str(), text.c_str());
     ImGui::End();
 
+    if (s.controls.empty()) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(screen.x - 12, screen.y - 12), ImGuiCond_Always, ImVec2(1, 1));
     ImGui::SetNextWindowBgAlpha(0.8f);
     ImGui::Begin("Controls", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
     if (ImGui::BeginTable("keys", 2)) {
-        for (const auto& [keys, action] : kControls) {
+        for (const auto& [keys, action] : s.controls) {
             ImGui::TableNextRow();
             ImGui::TableNextColumn();
-            ImGui::TextUnformatted(keys);
+            ImGui::TextUnformatted(keys.c_str());
             ImGui::TableNextColumn();
-            ImGui::TextUnformatted(action);
+            ImGui::TextUnformatted(action.c_str());
         }
         ImGui::EndTable();
     }
@@ -100,6 +86,7 @@ void DevOverlay::plot(const std::string& name, float v) {
 }
 
 void DevOverlay::value(const std::string& name, std::string text) { state().values[name] = std::move(text); }
+void DevOverlay::setControls(std::vector<std::pair<std::string, std::string>> rows) { state().controls = std::move(rows); }
 bool DevOverlay::shown() { return state().shown; }
 void DevOverlay::setShown(bool shown) { state().shown = shown; }
 void DevOverlay::reset() { state() = State{}; }
