@@ -114,6 +114,7 @@ void bicycle_code::fixedUpdate() {
         body->angularDrag = speed / 20.0f + 7.0f;
     }
     bikeSpeed = roundSpeed(speed * 3.6f);
+    if (hub) hub->speed = bikeSpeed; // km/h, for whoever drives through the hub (the AI, the autopilot)
     coll_frontWheel->forceAppPointDistance = std::max(frontWheelAPD - bikeSpeed / 1000.0f, 0.001f);
 
     pedal(V);

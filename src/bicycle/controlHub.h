@@ -16,7 +16,7 @@ public:
     bool fullRestartBike = false;     // with restartBike: restart at the fixed start point
     bool reverse = false;             // toggle reverse at standstill; the bicycle clears it
     bool isBraking = false;           // brake control held; the bicycle turns it into brake or reverse
-    float speed = 0.0f;               // read by the AI; nothing writes it
+    float speed = 0.0f;               // km/h: the bicycle's bikeSpeed, written each physics step
     float direction = 0.0f;           // the AI's own mode: 1 forward, -1 backing off
     bool IsAI = false;                // carried only
 };

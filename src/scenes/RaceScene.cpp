@@ -62,6 +62,12 @@ Template raceBicycle(const BicycleSpec& setup, bool isAi) {
                     return;
                 }
                 bike.addComponent<ImpactDamage>();
+                // The pedalling whir on the bicycle itself, before its sound component, which
+                // takes it as the sound to pick up again after a skid; the spawner plays it as the
+                // ride starts.
+                auto& whir = bike.addComponent<AudioSource>();
+                whir.clip = GeneratedClips::pedalling();
+                whir.volume = 0.5f;
                 bike.addComponent<bike_sound>();
                 bike.addComponent<BicycleTelemetry>();
                 if (Transform* pedals = bike.transform().find(BicycleParts::PedalsSound)) {

@@ -12,6 +12,8 @@
 #include "ambience/WeatherEffcetManager.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/pedalControls.h"
+#include "bicycle/bike_sound.h"
+#include "bicycle/bicycle_code.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +253,7 @@ namespace {
 // A hard landing costs health once; riding on costs nothing.
 using test::RaceSceneTest;
 
-TEST_F(RaceSceneTest, AHardLandingIsOneDamageEvent) {
+TEST_F(RaceSceneTest, AHardLandingIsOneDamageEventAndTheHubCarriesTheSpeed) {
     race();
     HudMenuManager& hud = *HudMenuManager::instance;
     steps(100);
@@ -259,6 +261,11 @@ TEST_F(RaceSceneTest, AHardLandingIsOneDamageEvent) {
     bicycle().transform().setPosition(at() + glm::vec3(0, 2.0f, 0));
     steps(100);
     EXPECT_EQ(hud.currentHealth, 80.0f);
+    bicycle().getComponent<Rigidbody>()->setVelocity({0, 0, 5});
+    steps(1);
+    const float speed = bicycle().getComponent<bicycle_code>()->bikeSpeed;
+    EXPECT_GT(speed, 10.0f);
+    EXPECT_EQ(GameObject::find("gameScenario")->getComponent<controlHub>()->speed, speed) << "the hub carries the bicycle's speed";
 }
 
 } // namespace
@@ -280,6 +287,26 @@ TEST_F(RaceSceneTest, ThePlayersCrankDrivesItsOwnRider) {
     const auto* crank = player.transform().find(BicycleParts::Pedals)->gameObject().getComponent<pedalControls>();
     ASSERT_TRUE(crank && crank->linkToRider);
     EXPECT_EQ(crank->linkToRider->transform().parent(), &player.transform());
+}
+
+} // namespace
+} // namespace vd
+
+namespace vd {
+namespace {
+
+// The race's bicycle carries its pedalling sound where its sound component looks for it, so the
+// whir comes back after a skid; the spawner starts it a second into the ride.
+using test::RaceSceneTest;
+
+TEST_F(RaceSceneTest, ThePedallingSoundIsOnTheBicycleAndStartsTheRide) {
+    race();
+    auto* sound = bicycle().getComponent<bike_sound>();
+    ASSERT_TRUE(sound);
+    ASSERT_TRUE(sound->paddlesound);
+    EXPECT_EQ(&sound->paddlesound->gameObject(), &bicycle());
+    steps(55);
+    EXPECT_TRUE(sound->paddlesound->isPlaying());
 }
 
 } // namespace
