@@ -100,5 +100,11 @@ TEST(MenuFlowTest, FreeGoldForAWatchedVideo) {
     EXPECT_TRUE(video) << report["ads"];
 }
 
+TEST(MenuFlowTest, TheTestModeMarkerShowsOnlyInTestMode) {
+    test::TempDir dir;
+    run(dir, "frames 2\nexpect-shown MenuCanvas/TestMode\nquit\n", {"--ads", "test"});
+    run(dir, "frames 2\nexpect-hidden MenuCanvas/TestMode\nquit\n", {"--ads", "always"});
+}
+
 } // namespace
 } // namespace vd

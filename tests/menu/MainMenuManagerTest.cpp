@@ -5,7 +5,9 @@
 #include "ads/AdmobAds.h"
 #include "ads/AdsManager.h"
 #include "ads/OrvoAnalyticsScript.h"
+#include "menu/Loading.h"
 #include "menu/OutOfCashMenu.h"
+#include "platform/ui/Image.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -234,6 +236,10 @@ TEST_F(MenuSceneTest, TheRideStartSavesTheEnvironmentBeforeTheLoadBegins) {
     ASSERT_TRUE(nav().rideLoad());
     EXPECT_EQ(decodeProfile(readFile(profilePath())).CurrentEnvironment, 3) << "saved before the first loading frame";
     EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LOADING);
+    auto* loading = nav().subMenusList[static_cast<std::size_t>(SubMenuNames::LOADING)]->getComponentInChildren<Loading>();
+    frames(2);
+    EXPECT_GT(loading->fillBar->fillAmount(), 0.0f) << "the bar follows the background load";
+    EXPECT_LT(loading->fillBar->fillAmount(), 1.0f);
     for (int i = 0; i < 30 && SceneManager::get().activeScene()->name() != kGameplaySceneName; ++i) frames(1);
     EXPECT_EQ(SceneManager::get().activeScene()->name(), kGameplaySceneName);
 }

@@ -57,6 +57,21 @@ TEST_F(SelectionTest, FreeRideStaysCoveredUntilLevelFiveIsOpen) {
     EXPECT_NE(pressBoundControl("ModeSelectionMenu.showEndlessLockInfo"), "") << "the hidden cover has no control";
 }
 
+TEST_F(SelectionTest, TheModeScreensSecondOpeningShowsTheMenuAdvertisement) {
+    openMenu();
+    fillAds();
+    nav().StartMenuDrive();
+    EXPECT_FALSE(nav().isSubMenuVisible) << "a profile's first opening shows nothing";
+    EXPECT_TRUE(decodeProfile(readFile(profilePath())).isNotFirstTime);
+    nav().handleBackMenu();
+    nav().StartMenuDrive();
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::VIEW_AD);
+    EXPECT_FALSE(ads->onScreen()) << "the notice comes first";
+    seconds(1.0);
+    EXPECT_TRUE(ads->onScreen());
+    EXPECT_FALSE(nav().isSubMenuVisible) << "the notice closes as the advertisement shows";
+}
+
 TEST_F(SelectionTest, ModeButtonsSetTheModeAndOpenTheirScreen) {
     openMenu();
     const struct {

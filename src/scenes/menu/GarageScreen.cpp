@@ -109,18 +109,20 @@ GameObject& buildGarageScreen(Transform& screens, MainMenuManager& nav, const Sh
     onClick(next, "VehicleMenuManager.loadNextCar", garage, &VehicleMenuManager::loadNextCar);
 
     auto& names = screen.addComponent<SelectedBicycleLabel>();
-    names.name = &label(t, "BikeName", {{0.5f, 1}, {500, 60}, {0, -120}}, "", 48.0f, rgb(0xFFFFFF));
-    names.name->shadow = true;
-    names.number = &label(t, "BikeNumber", {{0.5f, 1}, {200, 30}, {0, -160}}, "", 22.0f, rgb(0xFFFFFF));
-    names.number->shadow = true;
+    Image& plate = ui::image(t, "NamePlate", {{0.5f, 1}, {300, 84}, {0, -130}}, kPaper);
+    plate.cornerRadius = 24.0f;
+    names.name = &label(plate.transform(), "BikeName", {{0.5f, 1}, {280, 50}, {0, -30}}, "", 38.0f, kInk);
+    names.number = &label(plate.transform(), "BikeNumber", {{0.5f, 0}, {200, 26}, {0, 16}}, "", 18.0f, kMutedInk);
 
-    Image& lock = ui::image(t, "Locked", {{0.5f, 0.5f}, {190, 60}, {0, 150}}, kRed);
+    Image& lock = ui::image(t, "Locked", {{0.5f, 0.5f}, {190, 56}, {0, 150}}, kRed);
     lock.cornerRadius = 32.0f;
     ui::image(lock.transform(), "Icon", {{0, 0.5f}, {40, 40}, {38, 0}}, rgb(0xFFFFFF), MenuIcons::lock());
     label(lock.transform(), "Text", {{0, 0.5f}, {120, 50}, {118, 0}}, "LOCKED", 26.0f, rgb(0xFFFFFF));
     garage.carLock = &lock.gameObject();
 
     statBars(t, garage);
+    Button& video = roundButton(t, "FreeGold", {0, 0}, {80, 95}, 80, MenuIcons::video(), kPurple, "Free gold");
+    onClick(video, "VehicleMenuManager.ShowRewardedAdd", garage, &VehicleMenuManager::ShowRewardedAdd);
     purchaseButtons(t, garage, nav);
     Button& ride = button(t, "Ride", {{0.5f, 0}, {300, 96}, {0, 70}}, "RIDE", kGreen, MenuIcons::play());
     onClick(ride, "MainMenuManager.openGameModesMenu", nav, &MainMenuManager::openGameModesMenu);

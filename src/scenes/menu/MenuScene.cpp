@@ -91,6 +91,7 @@ void buildMenuScene(Scene& scene) {
     auto& nav = manager.addComponent<MainMenuManager>();
 
     GameObject& canvas = ui::canvas("MenuCanvas");
+    buildBalanceBar(canvas.transform(), nav); // under the screens' own panels and every popup's shade
     GameObject& screens = ui::group(canvas.transform(), "Screens");
     nav.menusList.resize(4);
     const auto screen = [&nav](MenuNames m) -> ObjectRef<GameObject>& { return nav.menusList[static_cast<std::size_t>(m)]; };
@@ -100,7 +101,6 @@ void buildMenuScene(Scene& scene) {
     const Showroom room = buildShowroom();
     screen(MenuNames::VEHICLE_MENU) = &buildGarageScreen(screens.transform(), nav, room);
     room.display->garageScreen = screen(MenuNames::VEHICLE_MENU);
-    buildBalanceBar(canvas.transform(), nav);
 
     GameObject& popups = ui::group(canvas.transform(), "Popups");
     for (GameObject* p : buildPopups(popups.transform(), nav)) nav.subMenusList.emplace_back(p);

@@ -39,7 +39,7 @@ Button& modeCard(Transform& row, const ModeCard& mode, float x, ModeSelectionMen
 
 // Free ride stays covered until level 5 of the level mode is open; tapping the cover explains.
 void freeRideLock(Transform& card, ModeSelectionMenu& menu) {
-    Image& cover = ui::image(card, "Lock", UiPlace::fill(), rgb(0x33445E, 0.94f));
+    Image& cover = ui::image(card, "Lock", UiPlace::fill(), rgb(0x3A4B66));
     cover.cornerRadius = 22.0f;
     onClick(cover.gameObject().addComponent<Button>(), "ModeSelectionMenu.showEndlessLockInfo", menu,
             &ModeSelectionMenu::showEndlessLockInfo);

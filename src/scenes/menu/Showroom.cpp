@@ -31,12 +31,12 @@ const glm::vec3 kStageTop = kParked - glm::vec3(0.0f, kAxleHeight + 0.02f, 0.0f)
 void studioLight() {
     RenderSettings::reset();
     RenderSettings::skybox = RenderSettings::makeSky(rgb(0x5FA8EC), rgb(0xEAF4FB), rgb(0xC9D6E3));
-    RenderSettings::ambientLight = rgb(0xA9BCD6);
+    RenderSettings::ambientLight = rgb(0x8FA3BF);
     RenderSettings::ambientGroundColor = rgb(0x8F8A80);
     RenderSettings::fog = false;
     GameObject& sun = createGameObject("StudioLight");
     sun.transform().setEulerAngles({52.0f, -140.0f, 0.0f});
-    sun.addComponent<Light>().intensity = 1.1f;
+    sun.addComponent<Light>().intensity = 0.9f;
 }
 
 void stage() {
@@ -47,7 +47,7 @@ void stage() {
         .getComponent<MeshRenderer>()->castShadows = false;
 
     b = MeshBuilder();
-    b.setColor(rgb(0x9FB4CC));
+    b.setColor(rgb(0x6F89A8));
     b.cylinder({0, -0.35f, 0}, {0, 0, 0}, 2.2f, 40);
     b.setColor(rgb(0xFF8A00));
     b.torus({0, -0.03f, 0}, {0, 1, 0}, 2.2f, 0.05f, 40, 6);
