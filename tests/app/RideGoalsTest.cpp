@@ -204,6 +204,18 @@ TEST(RideGoalsTest, ABackFlipOffTheJumpComesRoundAndLandsOnTheWheels) {
     }
 }
 
+TEST(RideGoalsTest, ABackFlipOnTheFlatNeverLeavesTheBicycleStuck) {
+    // Flat out, a flip with no jump to give it air: it comes round on the ground or it is a crash,
+    // never a bicycle propped on its frame with a wheel off the ground for good.
+    const Samples s = ride({"--throttle", "1", "--seconds", "14", "--every", "0.5", "--key", "8:n:down", "--key", "8.1:n:up"});
+    const nlohmann::json& end = s.back();
+    if (!end["crashed"].get<bool>()) {
+        EXPECT_FALSE(end["front_in_air"].get<bool>()) << end.dump();
+        EXPECT_FALSE(end["rear_in_air"].get<bool>()) << end.dump();
+        EXPECT_GT(end["speed_kmh"].get<double>(), 10.0) << end.dump();
+    }
+}
+
 TEST(RideGoalsTest, BadFlagsAreRefusedWithAMessage) {
     const struct {
         std::vector<std::string> args;
