@@ -257,18 +257,10 @@ GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
     return *g;
 }
 
-Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName) {
+Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName, LevelContent content) {
     GameObject& root = scene.createObject(rootName);
     root.setActive(false);
     Transform& t = root.transform();
-    GameObject& track = child("Track", t, {0, 0, 0});
-    for (const TrackPiece& piece : data.track) buildTrackPiece(piece, track.transform());
-    checkpoints(data, t);
-    pickups(data, t);
-    for (const LevelBox& zone : data.fallZones) triggerBox("FallZone", zone, t).gameObject().addComponent<FallTrigger>();
-    props(data, t);
-    if (data.laps) laps(*data.laps, t);
-
     auto& level = root.addComponent<Level>();
     level.LastKnownPosition = &child("StartPoint", t, data.start.position, data.start.yaw);
     level.isTimedMission = data.mission != MissionKind::Untimed;
@@ -276,6 +268,15 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     level.time = data.time;
     level.missionText = data.missionText;
     if (data.storyCamera) level.storyCamera = &camera("StoryCamera", *data.storyCamera, t);
+    if (content == LevelContent::RecordOnly) return level;
+
+    GameObject& track = child("Track", t, {0, 0, 0});
+    for (const TrackPiece& piece : data.track) buildTrackPiece(piece, track.transform());
+    checkpoints(data, t);
+    pickups(data, t);
+    for (const LevelBox& zone : data.fallZones) triggerBox("FallZone", zone, t).gameObject().addComponent<FallTrigger>();
+    props(data, t);
+    if (data.laps) laps(*data.laps, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     rampCuts(data, t, level);
     aiRoutes(data, t, level);

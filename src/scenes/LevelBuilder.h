@@ -11,7 +11,11 @@ namespace vd {
 class Level;
 class Scene;
 
-Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName);
+// A level that this scene load cannot play keeps only its record (start marker, mission, time,
+// story camera): the clock and the story camera look it up, nothing rides it.
+enum class LevelContent { Full, RecordOnly };
+
+Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName, LevelContent content = LevelContent::Full);
 
 // Outward art shared by the levels and the endless track: one track piece, drawn and solid.
 class GameObject;

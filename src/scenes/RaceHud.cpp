@@ -54,7 +54,8 @@ void healthBar(Transform& canvas, HudMenuManager& hud) {
 }
 
 void clock(Transform& canvas, Timer& timer) {
-    Image& panel = ui::image(canvas, "Clock", {{0.5f, 1}, {220, 64}, {0, -44}}, ui::kPanel);
+    // Under the banner strip that the ad scheduler shows at the top of the screen.
+    Image& panel = ui::image(canvas, "Clock", {{0.5f, 1}, {220, 64}, {0, -100}}, ui::kPanel);
     panel.cornerRadius = 14.0f;
     Text& label = ui::text(panel.transform(), "TimerLabel", UiPlace::fill(), "00 : 00", 36.0f, ui::kText);
     label.shadow = true;
@@ -98,7 +99,6 @@ void pauseMenu(Transform& canvas, const RaceHudParts& parts) {
     Image& menu = panel(canvas, "PauseMenu", {520, 420});
     menu.gameObject().setActive(false); // before its component, so that only PauseGame holds the race
     menu.gameObject().addComponent<PauseMenuManager>();
-    menu.gameObject().addComponent<ScaleSample>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {480, 70}, {0, -55}}, "PAUSED", 44.0f, ui::kAccent);
     Button& resume = ui::button(menu.transform(), "Resume", {{0.5f, 0.5f}, {300, 64}, {0, 40}}, "RESUME");
     bindTo(resume, "HudMenuManager.Resume", &parts.hud, &HudMenuManager::Resume);
@@ -125,7 +125,6 @@ void reviveMenu(Transform& canvas, const RaceHudParts& parts) {
     Image& menu = panel(canvas, "ReviveMenu", {560, 340});
     menu.gameObject().setActive(false); // before its component, so that only a loss holds the race
     menu.gameObject().addComponent<ReviveMenuManager>();
-    menu.gameObject().addComponent<ScaleSample>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {520, 70}, {0, -55}}, "REVIVE?", 44.0f, ui::kAccent);
     ui::text(menu.transform(), "Offer", {{0.5f, 0.5f}, {500, 80}, {0, 20}}, "Watch a video to ride on with full health.", 26.0f, ui::kText);
     Button& yes = ui::button(menu.transform(), "YesRevive", {{0.5f, 0}, {220, 64}, {-120, 50}}, "WATCH", kWinGreen);
@@ -141,7 +140,7 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     auto& results = screen.addComponent<GameOverMenuManager>();
     ui::image(screen.transform(), "Shade", UiPlace::fill(), rgb(0x000000, 0.45f));
     Image& box = panel(screen.transform(), "Panel", {680, 500});
-    box.gameObject().addComponent<ScaleSample>();
+    box.gameObject().addComponent<ScaleSample>(); // not on the pause or revive popups: their time nearly stands still
     Transform& t = box.transform();
     results.GameOverMenu = &box.gameObject();
 

@@ -26,7 +26,7 @@ template <typename T> int hiddenIn(const GameObject& root) {
 
 double tenths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
 
-void reportRace(nlohmann::json& out) {
+void reportRace(nlohmann::json& out, double buildSeconds) {
     const LevelsManager* director = LevelsManager::instance.get();
     if (!director || !HudMenuManager::instance) {
         out = nullptr;
@@ -47,6 +47,7 @@ void reportRace(nlohmann::json& out) {
         out["place"] = results->finishPlace; // the results screen has counted the riders home since
     else out["place"] = MConstants::finnishcount > 0 ? nlohmann::json(MConstants::finnishcount) : nlohmann::json(nullptr);
     if (const auto* endless = root && !level ? root->getComponent<FreemodeLevels>() : nullptr) out["blocks_passed"] = endless->blocksPassed;
+    out["load_ms"] = std::round(buildSeconds * 10000.0) / 10.0;
     out["ai"] = nlohmann::json::array();
     if (Velk_Demo::instance)
         for (const auto& rider : Velk_Demo::instance->Aivechicles) {
@@ -65,6 +66,8 @@ void reportRace(nlohmann::json& out) {
 
 } // namespace
 
-void addRaceReport() { Report::addSection("race", reportRace); }
+void addRaceReport(double buildSeconds) {
+    Report::addSection("race", [buildSeconds](nlohmann::json& out) { reportRace(out, buildSeconds); });
+}
 
 } // namespace vd

@@ -43,6 +43,8 @@
 #include "scenes/RaceLook.h"
 #include "scenes/RaceReport.h"
 
+#include <chrono>
+
 namespace vd {
 namespace {
 
@@ -120,11 +122,20 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels) {
     GameObject& g = scene.createObject("LevelsManager");
     g.setActive(false); // wakes once its lists are filled
     auto& director = g.addComponent<LevelsManager>();
+    // Every level is in the lists; only the one this load plays is built whole (a new level is a
+    // new scene load), which keeps the load short and the frame loop's walk over objects small.
+    const GAME_MODES mode = MConstants::CurrentGameMode;
+    const auto content = [](bool played, std::size_t i, std::size_t count) {
+        const int number = std::clamp(MConstants::CurrentLevelNumber, 1, static_cast<int>(count));
+        return played && static_cast<int>(i) + 1 == number ? LevelContent::Full : LevelContent::RecordOnly;
+    };
+    const bool story = mode == GAME_MODES::LEVEL || mode == GAME_MODES::CAMPAIGN;
     for (std::size_t i = 0; i < levels.story.size(); ++i)
-        director.Levels.push_back(&buildLevel(scene, levels.story[i], "Level_" + std::to_string(i + 1)));
+        director.Levels.push_back(&buildLevel(scene, levels.story[i], "Level_" + std::to_string(i + 1), content(story, i, levels.story.size())));
     for (std::size_t i = 0; i < levels.race.size(); ++i)
-        director.RacingLevels.push_back(&buildLevel(scene, levels.race[i], "RacingLevel_" + std::to_string(i + 1)));
-    buildEndlessTrack(scene, director);
+        director.RacingLevels.push_back(&buildLevel(scene, levels.race[i], "RacingLevel_" + std::to_string(i + 1),
+                                                    content(mode == GAME_MODES::CARTOON, i, levels.race.size())));
+    if (mode == GAME_MODES::FREE) buildEndlessTrack(scene, director);
     director.skyMats = skies();
     RenderSettings::skybox = director.skyMats.front(); // the scene's own sky, which free riding keeps at first
     director.Skyboxlength = static_cast<int>(director.skyMats.size());
@@ -178,6 +189,7 @@ void setRaceAutopilot(bool on, bool quitWhenSettled) {
 void buildRaceScene(Scene& scene) { buildRaceScene(scene, LevelCatalogue::shipped()); }
 
 void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
+    const auto began = std::chrono::steady_clock::now();
     sunAndFog();
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     scenario.addComponent<controlHub>();
@@ -209,7 +221,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
 
     levelDirector(scene, levels);
     weather(chase);
-    addRaceReport();
+    addRaceReport(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 
 } // namespace vd

@@ -73,7 +73,7 @@ TEST(RaceAutopilotTest, TheRideOptionsAreChecked) {
 namespace vd {
 namespace {
 
-TEST(RaceAutopilotTest, TheAutopilotFinishesEveryRaceLevelAheadOfTheStandingRiders) {
+TEST(RaceAutopilotTest, TheAutopilotFinishesEveryRaceLevelAheadOfTheAIRiders) {
     const auto& races = LevelCatalogue::shipped().race;
     ASSERT_FALSE(races.empty());
     for (std::size_t n = 1; n <= races.size(); ++n) {
@@ -81,7 +81,7 @@ TEST(RaceAutopilotTest, TheAutopilotFinishesEveryRaceLevelAheadOfTheStandingRide
         const nlohmann::json race = autopilotRun("cartoon", n, 120.0f)["race"];
         EXPECT_EQ(race["outcome"], "won") << race;
         EXPECT_EQ(race["place"], 1) << race;
-        EXPECT_EQ(race["ai"].size(), 2u) << "two AI riders at their start markers";
+        EXPECT_EQ(race["ai"].size(), 2u) << "two AI riders in the race";
     }
 }
 
