@@ -199,7 +199,7 @@ MeshPtr coin() {
     b.setColor(Color(1.0f));
     b.cylinder({0, 0, -0.05f}, {0, 0, 0.05f}, 0.31f, 18, true, false);
     b.setColor(rgb(0xE8B020));
-    b.box({0, 0, 0}, {0.08f, 0.26f, 0.1f}); // the coin's bar, raised on both faces
+    b.box({0, 0, 0}, {0.08f, 0.26f, 0.12f}); // the coin's bar, raised 1 cm on both faces (flush, it flickered)
     return b.build("coin");
 }
 
