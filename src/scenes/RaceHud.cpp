@@ -3,6 +3,7 @@
 #include "ambience/Blinkers.h"
 #include "ambience/ScaleSample.h"
 #include "bicycle/camSwitcher.h"
+#include "menu/SenstivityController.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/SpriteArt.h"
@@ -96,16 +97,24 @@ void missionPanel(Transform& canvas, const RaceHudParts& parts, const LevelData*
 }
 
 void pauseMenu(Transform& canvas, const RaceHudParts& parts) {
-    Image& menu = panel(canvas, "PauseMenu", {520, 420});
+    Image& menu = panel(canvas, "PauseMenu", {520, 500});
     menu.gameObject().setActive(false); // before its component, so that only PauseGame holds the race
     menu.gameObject().addComponent<PauseMenuManager>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {480, 70}, {0, -55}}, "PAUSED", 44.0f, ui::kAccent);
-    Button& resume = ui::button(menu.transform(), "Resume", {{0.5f, 0.5f}, {300, 64}, {0, 40}}, "RESUME");
+    Button& resume = ui::button(menu.transform(), "Resume", {{0.5f, 0.5f}, {300, 64}, {0, 80}}, "RESUME");
     bindTo(resume, "HudMenuManager.Resume", &parts.hud, &HudMenuManager::Resume);
-    Button& retry = ui::button(menu.transform(), "Retry", {{0.5f, 0.5f}, {300, 64}, {0, -40}}, "RETRY");
+    Button& retry = ui::button(menu.transform(), "Retry", {{0.5f, 0.5f}, {300, 64}, {0, 0}}, "RETRY");
     bindTo(retry, "HudMenuManager.Retry", &parts.hud, &HudMenuManager::Retry);
-    Button& leave = ui::button(menu.transform(), "Continue", {{0.5f, 0.5f}, {300, 64}, {0, -120}}, "MENU", ui::kPanel);
+    Button& leave = ui::button(menu.transform(), "Continue", {{0.5f, 0.5f}, {300, 64}, {0, -80}}, "MENU", ui::kPanel);
     bindTo(leave, "HudMenuManager.Continue", &parts.hud, &HudMenuManager::Continue);
+    // The sensitivity panel: the orbit camera's drag speed, kept in the profile.
+    ui::text(menu.transform(), "SensitivityCaption", {{0.5f, 0}, {440, 30}, {0, 78}}, "CAMERA SENSITIVITY", 20.0f, ui::kText);
+    Slider& slider = ui::slider(menu.transform(), "Sensitivity", {{0.5f, 0}, {400, 22}, {0, 45}}, SenstivityController::kLowest, 2.0f, 1.0f);
+    auto& sensitivity = slider.gameObject().addComponent<SenstivityController>();
+    sensitivity.slr = &slider;
+    slider.onValueChanged.bind("SenstivityController.OnValueChanged", [s = ObjectRef<SenstivityController>(&sensitivity)](float v) {
+        if (s) s->OnValueChanged(v);
+    });
     parts.spawner.PauseMenu = &menu.gameObject();
 }
 

@@ -2,6 +2,7 @@
 // the stand-in ad networks filling every load.
 #include "RaceSceneFixture.h"
 
+#include "menu/SenstivityController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/services/AdServices.h"
 #include "platform/ui/Text.h"
@@ -103,6 +104,15 @@ TEST_F(ReviveAndPauseTest, PauseNearlyStopsTheRaceAndMutesItUntilResume) {
     EXPECT_FALSE(Velk_Demo::instance->PauseMenu->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(AudioListener::volume(), 1.0f);
+
+    // The pause menu's sensitivity panel sets the one camera sensitivity the orbit camera reads.
+    profile().SensivityValue = 1.4f;
+    Velk_Demo::instance->PauseGame();
+    EXPECT_FLOAT_EQ(HudMenuManager::sensitivity, 1.4f);
+    GameObject::findObjectOfType<SenstivityController>()->OnValueChanged(0.8f);
+    EXPECT_FLOAT_EQ(OrbitCamera::sensitivity, 0.8f);
+    EXPECT_FLOAT_EQ(profile().SensivityValue, 0.8f);
+    HudMenuManager::instance->Resume();
 
     profile().isSoundOn = false;
     Velk_Demo::instance->PauseGame();
