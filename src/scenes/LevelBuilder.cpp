@@ -1,6 +1,7 @@
 #include "scenes/LevelBuilder.h"
 
 #include "ai/AIRiderSetup.h"
+#include "ambience/FieldOfViewWithTime.h"
 #include "ambience/SceneryArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -193,6 +194,8 @@ void rampCuts(const LevelData& data, Transform& root, const Level& level) {
                 auto& look = camera->addComponent<SmoothLookAt>();
                 look.setEnabled(false);
                 controller->smooth = &look;
+                // The cut zooms in slowly on the jump.
+                camera->addComponent<FieldOfViewWithTime>().camera = camera->getComponent<Camera>();
             }
             triggerBox("RampTrigger", cut.trigger, root).gameObject().addComponent<RampTrigger>().ramp = controller;
         }

@@ -3,6 +3,7 @@
 #include "RaceSceneFixture.h"
 
 #include "platform/physics/PrimitiveColliders.h"
+#include "platform/render/Camera.h"
 #include "race/Activators.h"
 #include "race/PositionTexts.h"
 #include "race/RampController.h"
@@ -38,6 +39,8 @@ TEST_F(RaceTriggersTest, ARampTriggerCutsToTheRampCameraForFourSeconds) {
     EXPECT_FALSE(camera.activeSelf());
     teleport({0, 0, 30});
     EXPECT_TRUE(camera.activeSelf());
+    steps(25);
+    EXPECT_LT(camera.getComponent<Camera>()->fieldOfView, 55.0f) << "the cut zooms in on the jump";
     Time::setTimeScale(0.5f); // a slow-motion jump
     teleport({0, 0, 20});
     steps(50 * 2 * 4); // 4 s of game time at half speed
