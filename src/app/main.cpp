@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     auto* vehicleOption = app.add_option("--vehicle", vehicle, "The bicycle to ride (1 to 5)")->check(vd::wholeNumberIn(1, 5))->needs(modeOption);
     auto* maxSecondsOption = app.add_option("--max-seconds", maxSeconds, "End the run after this many seconds of game time")
                                  ->check(vd::numberIn(0.01, 1e7));
-    app.add_flag("--autopilot", options.autopilot, "A bot rides the player's bicycle through the checkpoints")->needs(modeOption);
+    app.add_flag("--autopilot", options.autopilot, "A bot rides the player's bicycle through the checkpoints");
 
     vd::addProfileCommand(app);
     vd::addRideCommand(app);

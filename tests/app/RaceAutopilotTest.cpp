@@ -94,3 +94,31 @@ TEST(RaceAutopilotTest, TheAutopilotRidesRoundTheEndlessTrack) {
 
 } // namespace
 } // namespace vd
+
+namespace vd {
+namespace {
+
+// As a player comes to it: the menu's level screen opens story level 1, the autopilot rides it to
+// the finish, and the results unlock level 2.
+TEST(RaceAutopilotTest, FromTheMenuLevelOneIsWonAndTheNextLevelUnlocked) {
+    test::TempDir dir;
+    const std::string script = dir.write("s.txt", "press MainMenuManager.StartMenuDrive\n"
+                                                  "press ModeSelectionMenu.SelectMode 2\n"
+                                                  "press LevelSelectionMenuManager.onLevelClick 1\n"
+                                                  "frames 1\n"
+                                                  "press MainMenuManager.openGameModesMenu\n"
+                                                  "wait 0.5\n"
+                                                  "expect-scene Vardune2\n"
+                                                  "wait 200\n");
+    const auto result = test::runVardune({"--headless", "--autopilot", "--script", script, "--data-dir", dir.file("data"), "--report",
+                                          dir.file("r.json")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto report = nlohmann::json::parse(test::readFile(dir.file("r.json")));
+    EXPECT_EQ(report["race"]["outcome"], "won") << report["race"];
+    EXPECT_EQ(report["profile"]["LastUnlockedLevel"], 2);
+    EXPECT_EQ(report["profile"]["currentSelectLevel"], 2);
+    EXPECT_GE(report["profile"]["StarsList"][0].get<int>(), 1);
+}
+
+} // namespace
+} // namespace vd
