@@ -23,6 +23,7 @@ void Image::fillSpan(glm::vec2& from, glm::vec2& to) const {
 
 void Image::paint(UiPainter& painter, const UiRect& box) const {
     const Color c = drawColor();
+    if (c.a <= 0.0f) return; // an invisible hit area: nothing to fill, and fill is what a frame pays for
     if (type == Type::Filled && fillMethod == FillMethod::Radial360) {
         // Origins count from the bottom, clockwise: bottom, right, top, left (degrees from up).
         static constexpr float kStart[4] = {180.0f, 90.0f, 0.0f, 270.0f};

@@ -6,10 +6,11 @@
 namespace vd::menustyle {
 
 Image& card(Transform& parent, const std::string& name, const UiPlace& place, Color color) {
-    UiPlace below = place;
-    below.offset += glm::vec2(0.0f, -6.0f);
+    // Only the strip that shows below the card is drawn: every blended pixel costs.
+    constexpr float kDrop = 6.0f, kStrip = 40.0f;
+    const UiPlace below{place.anchor, {place.size.x, kStrip}, place.offset + glm::vec2(0.0f, -0.5f * (place.size.y - kStrip) - kDrop)};
     Image& shadow = ui::image(parent, name + "Shadow", below, kPaperShadow);
-    shadow.cornerRadius = 24.0f;
+    shadow.cornerRadius = 20.0f;
     shadow.raycastTarget = false;
     Image& box = ui::image(parent, name, place, color);
     box.cornerRadius = 22.0f;
