@@ -8,7 +8,7 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 script="$work/shots.txt"
-shot() { echo "frames 3"; echo "screenshot $out/$1.png"; }
+shot() { echo "wait 0.3"; echo "screenshot $out/$1.png"; } # after the popups' entrance
 {
   shot main_menu
   echo "press MainMenuManager.openSettings"; shot popup_settings

@@ -51,6 +51,24 @@ TEST_F(DeviceTest, KeysArriveByTheirLowerCaseNamesWithFrameEdges) {
     EXPECT_FALSE(Input::getKey("left shift"));
 }
 
+TEST_F(DeviceTest, F11SwitchesTheWindowToFullscreenAndBack) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    const auto fullscreen = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(fullscreen());
+    for (bool expected : {true, false}) {
+        SDL_Event e = key(SDLK_F11, true);
+        e.key.windowID = SDL_GetWindowID(window);
+        push(e);
+        frames(1);
+        EXPECT_EQ(fullscreen(), expected);
+        EXPECT_TRUE(Input::getKeyDown("f11")) << "the key still reaches the game";
+        e.type = SDL_KEYUP;
+        push(e);
+        frames(1);
+    }
+}
+
 TEST_F(DeviceTest, MouseIsTheFirstTouchWithBottomLeftPixels) {
     push(mouseButton(100, 30, true));
     frames(1);
@@ -109,6 +127,11 @@ TEST(GamepadMappingTest, SticksHaveADeadZoneAndButtonsPressKeyboardKeys) {
     EXPECT_EQ(GamepadMapping::keyFor(GamepadButton::Y), "r") << "restart";
     EXPECT_EQ(GamepadMapping::keyFor(GamepadButton::A), "space") << "bunny hop";
     EXPECT_EQ(GamepadMapping::keyFor(GamepadButton::Guide), std::nullopt);
+    // Menus read the pad by its own names as well.
+    EXPECT_EQ(GamepadMapping::buttonName(GamepadButton::A), "gamepad a");
+    EXPECT_EQ(GamepadMapping::buttonName(GamepadButton::Back), "gamepad back");
+    EXPECT_EQ(GamepadMapping::buttonName(GamepadButton::DpadLeft), "gamepad left");
+    EXPECT_EQ(GamepadMapping::buttonName(GamepadButton::LeftStick), std::nullopt);
 }
 
 } // namespace
