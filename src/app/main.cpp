@@ -1,5 +1,6 @@
 // The vardune binary: the game (windowed or --headless) and the maintenance subcommands.
 #include "app/CommandLine.h"
+#include "app/LevelsCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/RideCommand.h"
 #include "scenes/GameSession.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
+    vd::addLevelsCommand(app);
     if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
     if (*framesOption) options.frames = frames;
     options.seedGiven = static_cast<bool>(*seedOption);

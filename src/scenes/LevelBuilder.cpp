@@ -20,6 +20,8 @@
 #include "race/Level.h"
 #include "race/RampController.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 namespace vd {
@@ -149,11 +151,14 @@ glm::vec3 propSize(const std::string& kind) {
     return {1.0f, 1.0f, 1.0f};
 }
 
+// Bushes are only seen, whatever the file says.
+bool collides(const LevelProp& p) { return p.solid && p.kind != "bush"; }
+
 void props(const LevelData& data, Transform& root) {
     int variant = 0;
     for (const LevelProp& p : data.props) {
         GameObject& prop = place(p.kind, propMesh(p.kind, variant++), SceneryArt::paint(), p.at.position, p.at.yaw, 1.0f, &root);
-        if (!p.solid || p.kind == "bush") continue;
+        if (!collides(p)) continue;
         auto& solid = prop.addComponent<BoxCollider>();
         solid.setSize(propSize(p.kind));
         solid.setCenter({0, propSize(p.kind).y * 0.5f, 0});
@@ -258,6 +263,27 @@ GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
     g->getComponent<MeshRenderer>()->castShadows = piece.kind != TrackPiece::Kind::Ground;
     if (piece.kind != TrackPiece::Kind::Wall) g->setLayer(kTrackSurfaceLayer);
     return *g;
+}
+
+NavGeometry levelNavGeometry(const LevelData& data) {
+    NavGeometry geometry;
+    const auto placed = [](glm::vec3 position, float yaw) { return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(yawRotation(yaw)); };
+    for (const TrackPiece& piece : data.track) {
+        const glm::mat4 at = placed(piece.position, piece.yaw);
+        const glm::vec3 s = piece.size;
+        switch (piece.kind) {
+        case TrackPiece::Kind::Ground:
+        case TrackPiece::Kind::Bridge: geometry.addBox(glm::translate(at, {0, -0.5f * s.y, 0}), 0.5f * s); break;
+        case TrackPiece::Kind::Wall: geometry.addBox(glm::translate(at, {0, 0.5f * s.y, 0}), 0.5f * s); break;
+        case TrackPiece::Kind::Ramp: geometry.addTriangles(*wedgeTriangles(s), at); break;
+        }
+    }
+    for (const LevelProp& p : data.props) {
+        if (!collides(p)) continue;
+        const glm::vec3 s = propSize(p.kind);
+        geometry.addBox(glm::translate(placed(p.at.position, p.at.yaw), {0, 0.5f * s.y, 0}), 0.5f * s);
+    }
+    return geometry;
 }
 
 Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName, LevelContent content) {

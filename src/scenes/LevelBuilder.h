@@ -2,6 +2,7 @@
 // Turns a level file into its level group: an inactive root with the Level component, the track
 // (drawn and solid), the checkpoint chain, coins, health kits, fall zones, props, cameras, the
 // start markers and the AI routes. The level director activates the group that is played.
+#include "platform/nav/NavGeometry.h"
 #include "scenes/LevelFile.h"
 
 #include <string>
@@ -16,6 +17,10 @@ class Scene;
 enum class LevelContent { Full, RecordOnly };
 
 Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName, LevelContent content = LevelContent::Full);
+
+// The level's solid track pieces and props as walkable geometry: what the AI riders' navigation
+// mesh is built from when the level is played, without building the level.
+NavGeometry levelNavGeometry(const LevelData& data);
 
 // Outward art shared by the levels and the endless track: one track piece, drawn and solid.
 class GameObject;

@@ -1,5 +1,7 @@
 #include "scenes/LevelCatalogue.h"
 
+#include "scenes/LevelRules.h"
+
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 
@@ -18,11 +20,24 @@ LevelCatalogue LevelCatalogue::load(const std::string& folder) {
     std::sort(files.begin(), files.end()); // zero-padded numbers sort in number order
     for (const auto& path : files) {
         const std::string name = path.filename().string();
-        std::vector<LevelData>* list = name.starts_with("story-") ? &catalogue.story : name.starts_with("race-") ? &catalogue.race : nullptr;
-        if (!list) continue;
+        const std::optional<LevelList> kind = levelListOf(name);
+        if (!kind) continue;
         std::string error;
-        if (auto level = loadLevelFile(path.string(), error)) list->push_back(std::move(*level));
-        else catalogue.errors.push_back(error);
+        LevelData level;
+        std::vector<std::string> problems;
+        if (auto read = loadLevelFile(path.string(), error)) {
+            level = std::move(*read);
+            problems = checkLevelRules(level, *kind);
+        } else {
+            level.file = name;
+            problems.push_back(error);
+        }
+        for (const std::string& problem : problems) {
+            if (!level.refusal.empty()) level.refusal += '\n';
+            level.refusal += problem;
+            catalogue.errors.push_back(problem);
+        }
+        (*kind == LevelList::Story ? catalogue.story : catalogue.race).push_back(std::move(level));
     }
     for (const std::string& error : catalogue.errors) Log::error("level refused: ", error);
     return catalogue;

@@ -188,6 +188,7 @@ LevelData read(const json& document, const std::string& file) {
     level.time = mission.positive("time");
     level.missionText = mission.text("text", std::string());
     if (f.has("storyCamera")) level.storyCamera = camera(document["storyCamera"], "storyCamera", false);
+    if (f.required("start").is_array()) f.fail("start", "exactly one start marker, an object");
     level.start = placement(f.required("start"), "start");
     level.track = f.list<TrackPiece>("track", trackPiece, true);
     if (level.track.empty()) f.fail("track", "a level needs at least one piece of track");

@@ -89,6 +89,9 @@ enum class MissionKind { Untimed, Timed, Survival };
 
 struct LevelData {
     std::string file; // the file name, for messages
+    // Why the game will not play it ("FILE: FIELD: why" lines); empty for a level that keeps
+    // every rule. A refused level keeps its place in its list, so later levels keep their numbers.
+    std::string refusal;
     std::string name;
     MissionKind mission = MissionKind::Untimed;
     float time = 60.0f;  // s: a timed mission's limit and the star rating's reference

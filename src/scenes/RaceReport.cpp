@@ -40,6 +40,8 @@ void reportRace(nlohmann::json& out, double buildSeconds) {
     out["checkpoints_passed"] = root ? hiddenIn<CheckPoint>(*root) : 0;
     out["coins"] = root ? hiddenIn<CoinCollector>(*root) : 0;
     out["resets"] = Velk_Demo::instance ? Velk_Demo::instance->resetCount : 0;
+    if (const GameObject* bike = Velk_Demo::instance ? Velk_Demo::instance->newVehicle.get() : nullptr)
+        out["player_height"] = tenths(bike->transform().position().y); // m: far below the track means it fell through
     // The finishing place: the lap count's in a lap race, else the order at the finish.
     if (director->PlayerPosition > 0) out["place"] = director->PlayerPosition;
     else if (!MConstants::isGameOver || !MConstants::isPlayerWin) out["place"] = nullptr;

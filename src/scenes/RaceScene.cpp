@@ -15,7 +15,9 @@
 #include "platform/audio/GeneratedClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "ambience/SceneryArt.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
@@ -130,11 +132,14 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels) {
         return played && static_cast<int>(i) + 1 == number ? LevelContent::Full : LevelContent::RecordOnly;
     };
     const bool story = mode == GAME_MODES::LEVEL || mode == GAME_MODES::CAMPAIGN;
+    // A refused level keeps its number with no level built for it.
+    const auto build = [&](const LevelData& data, const std::string& root, LevelContent what) {
+        return data.refusal.empty() ? &buildLevel(scene, data, root, what) : nullptr;
+    };
     for (std::size_t i = 0; i < levels.story.size(); ++i)
-        director.Levels.push_back(&buildLevel(scene, levels.story[i], "Level_" + std::to_string(i + 1), content(story, i, levels.story.size())));
+        director.Levels.push_back(build(levels.story[i], "Level_" + std::to_string(i + 1), content(story, i, levels.story.size())));
     for (std::size_t i = 0; i < levels.race.size(); ++i)
-        director.RacingLevels.push_back(&buildLevel(scene, levels.race[i], "RacingLevel_" + std::to_string(i + 1),
-                                                    content(mode == GAME_MODES::CARTOON, i, levels.race.size())));
+        director.RacingLevels.push_back(build(levels.race[i], "RacingLevel_" + std::to_string(i + 1), content(mode == GAME_MODES::CARTOON, i, levels.race.size())));
     if (mode == GAME_MODES::FREE) buildEndlessTrack(scene, director);
     director.skyMats = skies();
     RenderSettings::skybox = director.skyMats.front(); // the scene's own sky, which free riding keeps at first
@@ -189,6 +194,11 @@ void setRaceAutopilot(bool on, bool quitWhenSettled) {
 void buildRaceScene(Scene& scene) { buildRaceScene(scene, LevelCatalogue::shipped()); }
 
 void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
+    if (const LevelData* played = playedLevelData(levels); played && !played->refusal.empty()) {
+        Log::error("level refused: ", played->refusal);
+        SceneManager::get().loadScene("UIScene"); // back to the menu, at the end of this frame
+        return;
+    }
     const auto began = std::chrono::steady_clock::now();
     sunAndFog();
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);

@@ -58,17 +58,26 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
     }
 }
 
-TEST(LevelFileTest, ARefusedFileIsLeftOutAndTheRestOfTheFolderReads) {
+// A refused file keeps its number, so the levels after it keep theirs; a level that reads but
+// breaks a rule is refused as well, with every problem.
+TEST(LevelFileTest, ARefusedFileKeepsItsPlaceAndTheRestOfTheFolderReads) {
+    std::string story = with(R"([{"position": [0, 0, 5]}])", R"([{"position": [0, 0, -4]}, {"position": [0, 0, 4]}])");
+    story.replace(story.find(R"("time": 30)"), 10, R"("time": 30, "text": "Go.")");
     test::TempDir dir;
-    dir.write("story-01.json", kGood);
+    dir.write("story-01.json", story);
     dir.write("story-02.json", with(R"("camera": "side")", R"("camera": "top")"));
-    dir.write("race-01.json", kGood);
+    dir.write("story-03.json", story);
+    dir.write("race-01.json", story); // one AI rider, and a race needs two
     dir.write("notes.txt", "not a level");
     const LevelCatalogue catalogue = LevelCatalogue::load(dir.path().string());
-    EXPECT_EQ(catalogue.story.size(), 1u);
-    EXPECT_EQ(catalogue.race.size(), 1u);
-    ASSERT_EQ(catalogue.errors.size(), 1u);
-    EXPECT_EQ(catalogue.errors[0], "story-02.json: rampCuts[0].camera: no camera named \"top\" in cameras");
+    ASSERT_EQ(catalogue.story.size(), 3u);
+    EXPECT_EQ(catalogue.story[0].refusal, "");
+    EXPECT_EQ(catalogue.story[1].refusal, "story-02.json: rampCuts[0].camera: no camera named \"top\" in cameras");
+    EXPECT_EQ(catalogue.story[2].file, "story-03.json");
+    EXPECT_EQ(catalogue.story[2].refusal, "");
+    ASSERT_EQ(catalogue.race.size(), 1u);
+    EXPECT_EQ(catalogue.race[0].refusal, "race-01.json: aiRiders: a race level needs 2 AI riders, it has 1");
+    EXPECT_EQ(catalogue.errors, (std::vector<std::string>{catalogue.race[0].refusal, catalogue.story[1].refusal})); // in file order
 }
 
 TEST(LevelFileTest, EveryShippedLevelReads) {

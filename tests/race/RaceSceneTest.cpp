@@ -309,5 +309,22 @@ TEST_F(RaceSceneTest, ThePedallingSoundIsOnTheBicycleAndStartsTheRide) {
     EXPECT_TRUE(sound->paddlesound->isPlaying());
 }
 
+// Playing a refused level logs why and goes back to the menu; the level after it keeps its number.
+TEST_F(RaceSceneTest, ARefusedLevelGoesBackToTheMenuWithItsMessage) {
+    engine.scenes().registerScene("UIScene", [](Scene&) {});
+    LevelData refused;
+    refused.file = "story-02.json";
+    refused.refusal = "story-02.json: checkpoints: the chain needs a start gate and a finish, at least 2 gates";
+    levels.story = {test::testLevel(), refused, test::testLevel()};
+    Log::Capture log;
+    race(2);
+    EXPECT_TRUE(log.contains("level refused: " + refused.refusal));
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "UIScene");
+    race(3);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Vardune2");
+    EXPECT_TRUE(GameObject::find("Level_3"));
+    EXPECT_FALSE(GameObject::find("Level_2"));
+}
+
 } // namespace
 } // namespace vd

@@ -1,0 +1,86 @@
+// Every level the menus offer, ridden headless from start to end, one test per level so the test
+// runner rides them side by side: the autopilot wins each story level inside its time (or by
+// surviving it), wins each race, and left to themselves both AI riders ride their whole route.
+#include "LevelRun.h"
+#include "scenes/LevelCatalogue.h"
+
+#include <algorithm>
+
+namespace vd {
+namespace {
+
+constexpr int kLevelsPerMode = 30; // as the level screens number them
+
+const LevelData& shippedLevel(const std::vector<LevelData>& list, int number) {
+    if (number > static_cast<int>(list.size())) throw std::out_of_range("level " + std::to_string(number) + " is not shipped");
+    const LevelData& level = list[static_cast<std::size_t>(number - 1)];
+    EXPECT_TRUE(level.refusal.empty()) << level.refusal;
+    return level;
+}
+
+std::size_t routeLength(const LevelData& level, std::size_t rider) {
+    const std::string& name = level.aiRiders.at(rider).route;
+    const auto route = std::find_if(level.routes.begin(), level.routes.end(), [&](const LevelRoute& r) { return r.name == name; });
+    return route == level.routes.end() ? 0 : route->waypoints.size();
+}
+
+class StoryLevelProof : public testing::TestWithParam<int> {};
+class RaceLevelProof : public testing::TestWithParam<int> {};
+
+TEST_P(StoryLevelProof, TheAutopilotWinsAtTheFinishInsideTheTimeOrBySurviving) {
+    const LevelData& level = shippedLevel(LevelCatalogue::shipped().story, GetParam());
+    SCOPED_TRACE(level.file);
+    const nlohmann::json report = test::rideLevel("level", static_cast<std::size_t>(GetParam()), true, level.time + 10.0f);
+    const nlohmann::json& race = report["race"];
+    EXPECT_EQ(race["outcome"], "won") << race;
+    if (level.mission == MissionKind::Survival) {
+        EXPECT_NEAR(race["clock"].get<double>(), level.time, 0.1) << "a survival level is won when its time is up";
+    } else {
+        EXPECT_LE(race["clock"].get<double>(), level.time) << race;
+        EXPECT_EQ(race["checkpoints_passed"], level.checkpoints.size()) << race;
+    }
+    EXPECT_EQ(report["mconstants"]["CurrentLevelNumber"], GetParam());
+    EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "LEVEL");
+}
+
+TEST_P(RaceLevelProof, TheAutopilotWinsAndBothRidersRideTheirWholeRoute) {
+    const LevelData& level = shippedLevel(LevelCatalogue::shipped().race, GetParam());
+    SCOPED_TRACE(level.file);
+    const auto number = static_cast<std::size_t>(GetParam());
+    const nlohmann::json won = test::rideLevel("cartoon", number, true, level.time + 10.0f)["race"];
+    EXPECT_EQ(won["outcome"], "won") << won;
+    EXPECT_EQ(won["place"], 1) << won;
+    EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
+
+    // The race ends for everyone when the player finishes: the riders ride their routes to the
+    // end with the player standing at the start.
+    const nlohmann::json report = test::rideLevel("cartoon", number, false, level.time);
+    const nlohmann::json& riders = report["race"]["ai"];
+    ASSERT_EQ(riders.size(), 2u) << report["race"];
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE("rider " + std::to_string(k + 1));
+        EXPECT_GE(riders[k]["waypoints_passed"].get<std::size_t>(), routeLength(level, k)) << riders[k];
+        EXPECT_GE(riders[k]["laps"].get<int>(), 1) << riders[k];
+        EXPECT_LE(riders[k]["longest_stuck_s"].get<double>(), 5.0) << riders[k];
+    }
+    ASSERT_EQ(report["nav"]["builds"].size(), 1u);
+    EXPECT_EQ(report["nav"]["builds"][0]["level"], level.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, StoryLevelProof, testing::Range(1, kLevelsPerMode + 1));
+INSTANTIATE_TEST_SUITE_P(Level, RaceLevelProof, testing::Range(1, kLevelsPerMode + 1));
+
+// Five minutes round the endless track: block after block, never a fall through the world.
+TEST(EndlessTrackProof, TheAutopilotRidesFiveMinutesWithoutFallingThroughTheWorld) {
+    const nlohmann::json report = test::rideLevel("free", 1, true, 300.0f);
+    const nlohmann::json& race = report["race"];
+    EXPECT_EQ(race["outcome"], "running");
+    EXPECT_NEAR(race["clock"].get<double>(), 300.0, 0.1);
+    EXPECT_GE(race["blocks_passed"].get<int>(), 25) << race;
+    EXPECT_EQ(race["resets"], 0) << "a fall through the track would have needed a reset";
+    EXPECT_GT(race["player_height"].get<double>(), -1.0) << race;
+    EXPECT_GT(race["coins"].get<int>(), 0);
+}
+
+} // namespace
+} // namespace vd

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Writes the generated level files into assets/levels/ (story-07..30, race-04..30).
+
+Deterministic: each level draws from its own seeded random numbers, so running it again writes
+the same files. Levels 1-6 of the story and 1-3 of the race are laid out by hand and left alone.
+
+A course is a chain of straight legs, each ending in a checkpoint. A leg may carry kickers, cross
+a river on a bridge (the leg then runs straight along +z over a gap in the ground, a fall zone in
+it), narrow to a single track, or be lined with hazards. What a level may use grows with its
+number, which makes the difficulty curve.
+"""
+import json
+import math
+import os
+import random
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
+
+PATH_Y = 0.02         # the dirt path's top, just over the grass
+AUTOPILOT_SPEED = 6.5 # m/s the timed limits are reckoned from, corners and hops included
+
+
+def r2(v):
+    return round(v, 2)
+
+
+def vec(x, y, z):
+    return [r2(x), r2(y), r2(z)]
+
+
+class Course:
+    """The legs of one level: headings, lengths and what each carries."""
+
+    def __init__(self, rng, legs, max_turn, features, width):
+        self.points = [(0.0, 0.0)]
+        self.legs = []
+        heading = 0.0
+        x, z = 0.0, 0.0
+        for i in range(legs):
+            feature = rng.choice(features) if i > 0 else "plain"
+            if feature == "river":
+                heading = 0.0  # a river runs across x: its bridge leg runs straight along +z
+            else:
+                heading = max(-40.0, min(40.0, heading + rng.uniform(-max_turn, max_turn)))
+            length = rng.uniform(55.0, 75.0) if feature != "river" else 70.0
+            leg_width = width if feature != "narrow" else max(3.5, width - 3.5)
+            x0, z0 = x, z
+            x += length * math.sin(math.radians(heading))
+            z += length * math.cos(math.radians(heading))
+            self.legs.append({"from": (x0, z0), "to": (x, z), "heading": heading, "length": length,
+                              "feature": feature, "width": leg_width})
+            self.points.append((x, z))
+
+    def length(self):
+        return sum(leg["length"] for leg in self.legs)
+
+
+def along(leg, t, side=0.0):
+    """The point a fraction t along a leg, `side` metres to its right."""
+    (x0, z0), (x1, z1) = leg["from"], leg["to"]
+    h = math.radians(leg["heading"])
+    return (x0 + (x1 - x0) * t + side * math.cos(h), z0 + (z1 - z0) * t - side * math.sin(h))
+
+
+def path_piece(cx, cz, length, width, heading, surface="dirt"):
+    return {"kind": "ground", "position": vec(cx, PATH_Y, cz), "size": [width, 0.5, r2(length)], "yaw": r2(heading), "surface": surface}
+
+
+def build_track(course, path_surface, rng):
+    track, props, coins, kits = [], [], [], []
+    rivers = []  # z ranges of the gaps in the ground
+    for i, leg in enumerate(course.legs):
+        f = leg["feature"]
+        if f == "river":
+            (x0, z0) = leg["from"]
+            gap0, gap1 = z0 + 25.0, z0 + 25.0 + rng.uniform(14.0, 22.0)
+            rivers.append((gap0, gap1))
+            track.append(path_piece(x0, (z0 - 0.4 + gap0) / 2, gap0 - z0 + 0.8, leg["width"], 0, path_surface))
+            track.append(path_piece(x0, (gap1 + leg["to"][1] + 0.4) / 2, leg["to"][1] - gap1 + 0.8, leg["width"], 0, path_surface))
+            width = 6.0 if i < 6 else 4.5
+            track.append({"kind": "bridge", "position": vec(x0, 0, (gap0 + gap1) / 2), "size": [width, 0.6, r2(gap1 - gap0 + 6)], "surface": "wood"})
+            for side in (-1, 1):
+                for zz in (gap0 - 2, gap1 + 2):
+                    props.append({"kind": "post", "position": vec(x0 + side * (width / 2 + 0.4), 0, zz)})
+            coins += [vec(x0, 0, gap0 + k * (gap1 - gap0) / 3) for k in range(1, 3)]
+            continue
+        cx, cz = along(leg, 0.5)
+        track.append(path_piece(cx, cz, leg["length"] + 0.8, leg["width"], leg["heading"], path_surface))
+        if f == "kickers":
+            count = rng.choice([1, 2, 2, 3])
+            for k in range(count):
+                kx, kz = along(leg, (k + 1) / (count + 1))
+                track.append({"kind": "ramp", "position": vec(kx, PATH_Y, kz), "size": [4, r2(rng.uniform(0.3, 0.6)), r2(rng.uniform(4.0, 5.0))],
+                              "yaw": r2(leg["heading"]), "surface": "wood"})
+        elif f == "hazards":
+            for k in range(4):
+                side = (leg["width"] / 2 + 0.8) * (1 if k % 2 else -1)
+                hx, hz = along(leg, 0.2 + 0.18 * k, side)
+                props.append({"kind": rng.choice(["barrel", "crate", "rock"]), "position": vec(hx, 0, hz), "yaw": rng.randrange(0, 360)})
+            kx, kz = along(leg, 0.5, -leg["width"] / 4)
+            kits.append({"position": vec(kx, 0, kz)})
+        elif f == "narrow":
+            for k in range(5):
+                for side in (-1, 1):
+                    px, pz = along(leg, 0.1 + 0.2 * k, side * (leg["width"] / 2 + 0.6))
+                    props.append({"kind": "cone", "position": vec(px, 0, pz), "solid": False})
+        coins += [vec(*_xz(along(leg, t))) for t in (0.3, 0.4, 0.5)]
+    return track, rivers, props, coins, kits
+
+
+def _xz(p):
+    return (p[0], 0, p[1])
+
+
+def ground_bands(course, rivers, surface):
+    """The grass the course runs over, split where the rivers run, and their beds and fall zones."""
+    xs = [p[0] for p in course.points]
+    zs = [p[1] for p in course.points]
+    cx, width = (min(xs) + max(xs)) / 2, max(xs) - min(xs) + 160
+    z_lo, z_hi = min(zs) - 60, max(zs) + 80
+    cuts = [z_lo] + [z for gap in sorted(rivers) for z in gap] + [z_hi]
+    track, zones = [], []
+    for k in range(0, len(cuts), 2):
+        a, b = cuts[k], cuts[k + 1]
+        track.append({"kind": "ground", "position": vec(cx, 0, (a + b) / 2), "size": [r2(width), 1, r2(b - a)], "surface": surface})
+    for a, b in rivers:
+        track.append({"kind": "ground", "position": vec(cx, -6, (a + b) / 2), "size": [r2(width), 1, r2(b - a + 4)], "surface": "stone"})
+        zones.append({"position": vec(cx, -3, (a + b) / 2), "size": [r2(width), 4, r2(b - a - 1)]})
+    return track, zones
+
+
+def scenery(course, rng, props):
+    kinds = ["tree", "tree", "bush", "rock", "tree"]
+    for leg in course.legs:
+        if leg["feature"] == "river":
+            continue
+        for t in (0.25, 0.75):
+            side = rng.uniform(9, 20) * rng.choice([-1, 1])
+            x, z = along(leg, t, side)
+            props.append({"kind": rng.choice(kinds), "position": vec(x, 0, z), "yaw": rng.randrange(0, 360)})
+
+
+def checkpoints(course):
+    out = []
+    for i, leg in enumerate(course.legs):
+        nxt = course.legs[i + 1]["heading"] if i + 1 < len(course.legs) else leg["heading"]
+        width = 9 if leg["width"] >= 6 else 7
+        x, z = leg["to"]
+        out.append({"position": vec(x, 0, z), "yaw": r2((leg["heading"] + nxt) / 2), "width": width})
+    return out
+
+
+def routes(course, brake_turn):
+    """Two lines a metre and a half either side of the course's middle, braking into sharp turns."""
+    lines = []
+    for name, side in (("left", -1.5), ("right", 1.5)):
+        points, zones = [vec(side, 0, 0)], []
+        for i, leg in enumerate(course.legs):
+            for t in (0.5, 1.0):
+                x, z = along(leg, t, side * (0.6 if leg["width"] < 6 else 1.0))
+                points.append(vec(x, 0, z))
+            nxt = course.legs[i + 1]["heading"] if i + 1 < len(course.legs) else leg["heading"]
+            if abs(nxt - leg["heading"]) >= brake_turn:
+                x, z = leg["to"]
+                zones.append({"position": vec(x, 1, z), "size": [10, 2, 12], "yaw": r2(leg["heading"]), "speed": 16})
+        lines.append({"name": name, "waypoints": points, "brakeZones": zones})
+    return lines
+
+
+STORY_TITLES = [
+    "Long Meadow", "Brake Bend", "Cornfield Loop", "First Kickers", "Timber Hops", "Stay Upright", "Kicker Row",
+    "Two Rivers", "Single Track", "Old Mill Bridge", "Rough Yard", "Hold Fast", "Barrel Lane", "Ridge Line",
+    "Narrow Gorge", "Flood Plain", "Hazard Alley", "Last Light", "Quarry Run", "Broken Bridges", "Thin Ice",
+    "Long Haul", "Gauntlet", "Grand Tour",
+]
+RACE_TITLES = [
+    "Meadow Dash", "Riverside Rush", "Pine Sprint", "Kicker Cup", "Bridge Battle", "Dust Bowl", "Cone Chase",
+    "Twin Creeks", "Valley Cup", "Hop Scotch", "Orchard Run", "Mill Race", "Ridge Rally", "Splash Cup",
+    "Sand Trap", "Timber Trophy", "Dune Derby", "Switchback", "Harbour Dash", "Boulder Cup", "Canyon Clash",
+    "Lakeside Cup", "Gauntlet Cup", "Summit Sprint", "Storm Chase", "Long Derby", "Champions' Cup",
+]
+
+
+def story_level(n):
+    rng = random.Random(1000 + n)
+    stage = (n - 7) / 23.0  # 0 at level 7, 1 at level 30
+    features = ["plain", "plain"]
+    if n >= 10: features += ["kickers", "kickers"]
+    if n >= 14: features += ["river", "narrow"]
+    if n >= 18: features += ["hazards", "narrow"]
+    legs = 4 + round(stage * 4)
+    width = 8 if n < 14 else 7
+    course = Course(rng, legs, 12 + 20 * stage, features, width)
+    survival = n in (12, 18, 24, 29)
+    track, rivers, props, coins, kits = build_track(course, "dirt", rng)
+    ground, zones = ground_bands(course, rivers, "grass")
+    scenery(course, rng, props)
+    ride = course.length() / AUTOPILOT_SPEED
+    if survival:
+        mission = {"kind": "survival", "time": round(ride * 0.6), "text": "Stay in the saddle until the clock runs out: every gate you pass pays."}
+    else:
+        slack = 1.7 - 0.3 * stage
+        text = "Ride through all %d gates to the finish before the clock runs out." % len(course.legs)
+        if rivers: text += " Keep to the bridge: the river sends you back to the last gate."
+        if any(l["feature"] == "kickers" for l in course.legs): text += " Pedal hard into the kickers."
+        mission = {"kind": "timed", "time": round(ride * slack), "text": text}
+    first = course.legs[0]["to"]
+    return {
+        "name": STORY_TITLES[n - 7], "mission": mission,
+        "storyCamera": {"position": vec(14, 8, -14), "lookAt": vec(first[0] / 2, 1, first[1] / 2)},
+        "start": {"position": [0, 0, 0], "yaw": 0},
+        "track": ground + track, "checkpoints": checkpoints(course), "coins": coins,
+        "healthKits": kits + ([{"position": vec(*_xz(along(course.legs[len(course.legs) // 2], 0.6, 2)))}] if n >= 14 else []),
+        "fallZones": zones, "props": props,
+    }
+
+
+def race_level(n):
+    rng = random.Random(5000 + n)
+    stage = (n - 4) / 26.0
+    features = ["plain", "plain", "kickers"]
+    if n >= 8: features += ["river"]
+    if n >= 12: features += ["narrow", "kickers"]
+    if n >= 18: features += ["hazards"]
+    course = Course(rng, 4 + round(stage * 3), 10 + 18 * stage, features, 8)
+    track, rivers, props, coins, kits = build_track(course, "dirt", rng)
+    ground, zones = ground_bands(course, rivers, "grass")
+    scenery(course, rng, props)
+    return {
+        "name": RACE_TITLES[n - 4],
+        "mission": {"kind": "untimed", "time": round(course.length() / AUTOPILOT_SPEED * 1.5), "text": "Beat the two riders to the finish."},
+        "start": {"position": [0, 0, 0], "yaw": 0},
+        "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
+        "fallZones": zones, "props": props, "routes": routes(course, 20),
+        "aiRiders": [{"start": {"position": [-2.5, 0, -3.0], "yaw": 0}, "route": "left"},
+                     {"start": {"position": [2.5, 0, -3.0], "yaw": 0}, "route": "right"}],
+    }
+
+
+def write(name, level):
+    with open(os.path.join(OUT, name), "w") as f:
+        json.dump(level, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    for n in range(7, 31):
+        write("story-%02d.json" % n, story_level(n))
+    for n in range(4, 31):
+        write("race-%02d.json" % n, race_level(n))
+
+
+if __name__ == "__main__":
+    main()
