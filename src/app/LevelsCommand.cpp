@@ -6,9 +6,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace vd {
 namespace {
@@ -44,6 +51,47 @@ std::vector<std::string> problemsOf(const std::string& path) {
     throw CLI::RuntimeError(failed > 0 || files.empty() ? 1 : 0); // ends the program quietly with this code
 }
 
+// Runs this program again with `args` (no shell), its output dropped; its exit code, or -1.
+int runSelf(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>("vardune")};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One picture per shipped level, from the chase camera a second into the ride (the autopilot
+// starts it from the mission panel), each ride in its own run of the game with a throw-away profile.
+[[noreturn]] void shots(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path profile = std::filesystem::temp_directory_path() / ("vardune-shots-" + std::to_string(getpid()));
+    // The pictures need no window on screen and the rides no sound, unless asked for.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    int failed = 0;
+    for (const std::string& path : shippedLevelFiles()) {
+        const std::string file = std::filesystem::path(path).filename().string();
+        const bool race = levelListOf(file) == LevelList::Race;
+        const std::string number = std::to_string(std::stoi(file.substr(file.find('-') + 1)));
+        const std::string picture = (std::filesystem::path(folder) / (std::filesystem::path(file).stem().string() + ".png")).string();
+        const int code = runSelf({"--mode", race ? "cartoon" : "level", "--level", number, "--autopilot", "--frames", "60", "--screenshot",
+                                  picture, "--data-dir", profile.string(), "--ads", "never", "--seed", "7"});
+        std::cout << (code == 0 ? picture : file + ": the ride for the picture failed") << '\n';
+        failed += code == 0 ? 0 : 1;
+    }
+    std::filesystem::remove_all(profile, ec);
+    throw CLI::RuntimeError(failed > 0 ? 1 : 0);
+}
+
 } // namespace
 
 void addLevelsCommand(CLI::App& app) {
@@ -53,6 +101,10 @@ void addLevelsCommand(CLI::App& app) {
     auto* validateCommand = levels->add_subcommand("validate", "Check level files as the game loads them, and the AI routes on the navigation mesh");
     validateCommand->add_option("FILE", *files, "Level files (default: every shipped level)");
     validateCommand->callback([files] { validate(*files); });
+    auto folder = std::make_shared<std::string>();
+    auto* shotsCommand = levels->add_subcommand("shots", "Write a screenshot of every shipped level at its start into DIR");
+    shotsCommand->add_option("DIR", *folder, "The folder for the pictures")->required();
+    shotsCommand->callback([folder] { shots(*folder); });
 }
 
 } // namespace vd

@@ -2,6 +2,7 @@
 // `vardune levels validate [FILE...]`: checks level files (every shipped one when none is named)
 // as the game does when it loads them, and builds each race level's navigation mesh to check the
 // AI routes on it; prints each problem as "FILE: FIELD: why", exit code 1 when any file fails.
+// `vardune levels shots DIR`: one screenshot per shipped level, from the chase camera at its start.
 namespace CLI {
 class App;
 }

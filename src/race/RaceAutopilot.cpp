@@ -76,6 +76,11 @@ void RaceAutopilot::lateUpdate() {
             Engine::current().quit();
         return;
     }
+    // A reset may leave the race held behind the pause menu (after an advertisement): go on.
+    if (Velk_Demo::instance && Velk_Demo::instance->PauseMenu && Velk_Demo::instance->PauseMenu->activeSelf() && HudMenuManager::instance) {
+        HudMenuManager::instance->Resume();
+        return;
+    }
     if (!MConstants::isGameStarted) {
         if (auto* ready = GameObject::findObjectOfType<ReadyToGO>(); ready && ready->MissionInfo && ready->MissionInfo->activeSelf())
             ready->StartGame(); // the bot reads no mission text

@@ -2,7 +2,8 @@
 // A bot that rides the player's bicycle through the checkpoint chain by writing the player's
 // control hub: it steers at the checkpoint the guide arrow points to (in free riding, at the next
 // block trigger of the endless track), eases off for sharp turns,
-// starts the race from the mission panel, and takes the reset when it falls, crashes or sticks.
+// starts the race from the mission panel, takes the reset when it falls, crashes or sticks, and
+// goes on from the pause menu a reset may bring up.
 #include "bicycle/controlHub.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"

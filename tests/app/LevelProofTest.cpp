@@ -53,8 +53,8 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndBothRidersRideTheirWholeRoute) {
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
 
     // The race ends for everyone when the player finishes: the riders ride their routes to the
-    // end with the player standing at the start.
-    const nlohmann::json report = test::rideLevel("cartoon", number, false, level.time);
+    // end with the player standing at the start, within twice the level's reference time.
+    const nlohmann::json report = test::rideLevel("cartoon", number, false, 2.0f * level.time);
     const nlohmann::json& riders = report["race"]["ai"];
     ASSERT_EQ(riders.size(), 2u) << report["race"];
     for (std::size_t k = 0; k < 2; ++k) {

@@ -90,7 +90,7 @@ def build_track(course, path_surface, rng):
             count = rng.choice([1, 2, 2, 3])
             for k in range(count):
                 kx, kz = along(leg, (k + 1) / (count + 1))
-                track.append({"kind": "ramp", "position": vec(kx, PATH_Y, kz), "size": [4, r2(rng.uniform(0.3, 0.6)), r2(rng.uniform(4.0, 5.0))],
+                track.append({"kind": "ramp", "position": vec(kx, PATH_Y, kz), "size": [4, r2(rng.uniform(0.25, 0.45)), r2(rng.uniform(4.0, 5.0))],
                               "yaw": r2(leg["heading"]), "surface": "wood"})
         elif f == "hazards":
             for k in range(4):
@@ -134,8 +134,8 @@ def scenery(course, rng, props):
     for leg in course.legs:
         if leg["feature"] == "river":
             continue
-        for t in (0.25, 0.75):
-            side = rng.uniform(9, 20) * rng.choice([-1, 1])
+        for t in (0.1, 0.3, 0.5, 0.7, 0.9):
+            side = rng.uniform(8, 24) * rng.choice([-1, 1])
             x, z = along(leg, t, side)
             props.append({"kind": rng.choice(kinds), "position": vec(x, 0, z), "yaw": rng.randrange(0, 360)})
 
@@ -167,18 +167,24 @@ def routes(course, brake_turn):
     return lines
 
 
-STORY_TITLES = [
-    "Long Meadow", "Brake Bend", "Cornfield Loop", "First Kickers", "Timber Hops", "Stay Upright", "Kicker Row",
-    "Two Rivers", "Single Track", "Old Mill Bridge", "Rough Yard", "Hold Fast", "Barrel Lane", "Ridge Line",
-    "Narrow Gorge", "Flood Plain", "Hazard Alley", "Last Light", "Quarry Run", "Broken Bridges", "Thin Ice",
-    "Long Haul", "Gauntlet", "Grand Tour",
-]
-RACE_TITLES = [
-    "Meadow Dash", "Riverside Rush", "Pine Sprint", "Kicker Cup", "Bridge Battle", "Dust Bowl", "Cone Chase",
-    "Twin Creeks", "Valley Cup", "Hop Scotch", "Orchard Run", "Mill Race", "Ridge Rally", "Splash Cup",
-    "Sand Trap", "Timber Trophy", "Dune Derby", "Switchback", "Harbour Dash", "Boulder Cup", "Canyon Clash",
-    "Lakeside Cup", "Gauntlet Cup", "Summit Sprint", "Storm Chase", "Long Derby", "Champions' Cup",
-]
+PLACES = ["Meadow", "Birch", "Mill", "Ridge", "Quarry", "Willow", "Heath", "Copper", "Fox", "Orchard", "Stone",
+          "Harbour", "Pine", "Dune", "Cedar", "Lark", "Marsh", "Summit", "Hollow", "Canyon", "Ember", "Frost", "Oak",
+          "Raven", "Thistle", "Amber", "Bracken", "Sorrel", "Juniper", "Gorse"]
+RACE_PLACES = ["Brook", "Kestrel", "Bramble", "Valley", "Granite", "Hazel", "Flint", "Meadowsweet", "Tumble", "Heron",
+               "Clover", "Rowan", "Sparrow", "Badger", "Moss", "Saffron", "Otter", "Beacon", "Drift", "Falcon", "Linden",
+               "Pebble", "Sundown", "Thunder", "Whistle", "Crown", "Champion"]
+FEATURE_WORDS = {"plain": ["Run", "Bends", "Trail", "Lanes"], "kickers": ["Kickers", "Hops", "Jumps"],
+                 "river": ["Crossing", "Bridges", "Ford"], "narrow": ["Narrows", "Single Track", "Ledge"],
+                 "hazards": ["Gauntlet", "Yard", "Scrapes"]}
+
+
+def title(rng, course, n, suffix=""):
+    """A place and the feature the course has most of (kickers, rivers, narrows, hazards)."""
+    counts = {}
+    for leg in course.legs:
+        counts[leg["feature"]] = counts.get(leg["feature"], 0) + (1 if leg["feature"] == "plain" else 2)
+    main = max(sorted(counts), key=lambda f: counts[f])
+    return "%s %s%s" % (PLACES[(n * 7) % len(PLACES)], rng.choice(FEATURE_WORDS[main]), suffix)
 
 
 def story_level(n):
@@ -206,7 +212,7 @@ def story_level(n):
         mission = {"kind": "timed", "time": round(ride * slack), "text": text}
     first = course.legs[0]["to"]
     return {
-        "name": STORY_TITLES[n - 7], "mission": mission,
+        "name": title(rng, course, n, " Survival" if survival else ""), "mission": mission,
         "storyCamera": {"position": vec(14, 8, -14), "lookAt": vec(first[0] / 2, 1, first[1] / 2)},
         "start": {"position": [0, 0, 0], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins,
@@ -227,7 +233,7 @@ def race_level(n):
     ground, zones = ground_bands(course, rivers, "grass")
     scenery(course, rng, props)
     return {
-        "name": RACE_TITLES[n - 4],
+        "name": "%s %s" % (RACE_PLACES[n - 4], ["Dash", "Derby", "Cup", "Rally", "Sprint"][n % 5]),
         "mission": {"kind": "untimed", "time": round(course.length() / AUTOPILOT_SPEED * 1.5), "text": "Beat the two riders to the finish."},
         "start": {"position": [0, 0, 0], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
