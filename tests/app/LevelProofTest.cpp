@@ -53,7 +53,8 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndBothRidersRideTheirWholeRoute) {
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
 
     // The race ends for everyone when the player finishes: the riders ride their routes to the
-    // end with the player standing at the start, within twice the level's reference time.
+    // end with the player standing at the start, within twice the level's reference time (a
+    // rider waits at its route's end, so its stuck time says nothing here).
     const nlohmann::json report = test::rideLevel("cartoon", number, false, 2.0f * level.time);
     const nlohmann::json& riders = report["race"]["ai"];
     ASSERT_EQ(riders.size(), 2u) << report["race"];
@@ -61,7 +62,6 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndBothRidersRideTheirWholeRoute) {
         SCOPED_TRACE("rider " + std::to_string(k + 1));
         EXPECT_GE(riders[k]["waypoints_passed"].get<std::size_t>(), routeLength(level, k)) << riders[k];
         EXPECT_GE(riders[k]["laps"].get<int>(), 1) << riders[k];
-        EXPECT_LE(riders[k]["longest_stuck_s"].get<double>(), 5.0) << riders[k];
     }
     ASSERT_EQ(report["nav"]["builds"].size(), 1u);
     EXPECT_EQ(report["nav"]["builds"][0]["level"], level.file);
