@@ -72,6 +72,35 @@ TEST_F(AudioTest, WithoutADeviceSoundsStillAdvanceInRealTime) {
     EXPECT_FALSE(s.isPlaying()) << "the 0.45 s chime is over after 0.5 s";
 }
 
+TEST_F(AudioTest, MovingOnSilentlyEndsAndWrapsWhereMixingWould) {
+    struct Case {
+        int clipSamples;
+        float pitch;
+        bool loop;
+        int count;
+    };
+    for (const Case c : {Case{10, 1.0f, false, 9}, Case{10, 1.0f, false, 10}, Case{10, 1.7f, false, 6}, Case{10, 1.7f, false, 7},
+                         Case{10, 1.7f, true, 25}, Case{100, 0.3f, true, 400}, Case{10, 0.0f, false, 50}}) {
+        AudioSource& mixed = source(ramp(c.clipSamples));
+        AudioSource& silent = source(ramp(c.clipSamples));
+        for (AudioSource* s : {&mixed, &silent}) {
+            s->pitch = c.pitch;
+            s->loop = c.loop;
+            s->play();
+        }
+        out.assign(static_cast<std::size_t>(c.count), 0.0f);
+        mixed.mixInto(out.data(), c.count, AudioMixer::kSampleRate, 1.0f);
+        silent.advance(c.count, AudioMixer::kSampleRate);
+        const std::string label = std::to_string(c.clipSamples) + " samples at pitch " + std::to_string(c.pitch) +
+                                  (c.loop ? " looping" : "") + " after " + std::to_string(c.count);
+        EXPECT_EQ(silent.isPlaying(), mixed.isPlaying()) << label;
+        if (!mixed.isPlaying()) continue;
+        // A loop may wrap a sample later in the mix: the same place in the clip.
+        const float clipSeconds = static_cast<float>(c.clipSamples) / AudioMixer::kSampleRate;
+        EXPECT_NEAR(std::fmod(silent.time(), clipSeconds), std::fmod(mixed.time(), clipSeconds), 1e-9f) << label;
+    }
+}
+
 TEST_F(AudioTest, TheDummyDeviceOpensUnderTest) {
     // The dummy driver runs the device path without sound hardware.
     setenv("SDL_AUDIODRIVER", "dummy", 0);

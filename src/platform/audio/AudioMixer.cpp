@@ -56,8 +56,14 @@ void AudioMixer::lateFrame() {
     }
     owed_ = std::max(0.0, owed_ - count);
     if (count <= 0) return;
+    if (!device_) {
+        // Nobody hears a silent run: the sources only move on (and none disables itself doing so).
+        for (AudioSource* source : EnabledSet<AudioSource>::members())
+            if (source->isActiveAndEnabled()) source->advance(count, kSampleRate);
+        return;
+    }
     mix(buffer_, count);
-    if (device_) SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float)));
+    SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float)));
 }
 
 } // namespace vd

@@ -28,11 +28,27 @@ float AudioSource::time() const {
     return clip ? static_cast<float>(cursor_ / clip->sampleRate) : 0.0f;
 }
 
+double AudioSource::cursorStep(int rate) const { return std::max(0.0f, pitch) * clip->sampleRate / rate; }
+
+void AudioSource::advance(int count, int rate) {
+    if (!playing_ || !clip || count <= 0) return;
+    const auto size = static_cast<double>(clip->samples.size());
+    const double step = cursorStep(rate);
+    // A one-shot ends where mixing would: when a sample it is asked for lies past its end.
+    if (!loop && cursor_ + step * (count - 1) >= size) {
+        cursor_ = size;
+        playing_ = false;
+        return;
+    }
+    cursor_ += step * count;
+    if (loop && cursor_ >= size) cursor_ = std::fmod(cursor_, size);
+}
+
 void AudioSource::mixInto(float* out, int count, int rate, float gain) {
     if (!playing_ || !clip) return;
     const std::vector<float>& s = clip->samples;
     const auto size = static_cast<double>(s.size());
-    const double step = std::max(0.0f, pitch) * clip->sampleRate / rate;
+    const double step = cursorStep(rate);
     const float level = mute ? 0.0f : gain * std::clamp(volume, 0.0f, 1.0f);
     for (int i = 0; i < count; ++i) {
         if (cursor_ >= size) {

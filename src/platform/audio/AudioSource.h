@@ -24,12 +24,15 @@ public:
     // Adds this source's next `count` samples at `rate` Hz into `out`, scaled by `gain`, and
     // moves on (the mixer).
     void mixInto(float* out, int count, int rate, float gain);
+    // Moves on by `count` samples at `rate` Hz without mixing them (a silent mixer).
+    void advance(int count, int rate);
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
 private:
+    double cursorStep(int rate) const; // clip samples per output sample
     double cursor_ = 0.0; // position in the clip, in clip samples
     bool playing_ = false;
 };
