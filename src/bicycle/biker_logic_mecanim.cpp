@@ -187,7 +187,9 @@ void biker_logic_mecanim::setHipsShown(bool shown) {
 
 void biker_logic_mecanim::createRagDoll() {
     if (ragdollLaunched) return;
-    // The bones' pose now (hips included: the find looks through hidden objects by path).
+    // The bones' pose now (hips included: the find looks through hidden objects by path); a run
+    // that draws nothing poses them only here.
+    if (Animator* animator = myAnimator.get()) animator->poseIfStale();
     std::array<glm::quat, RiderBones::kPosed.size()> pose{};
     for (std::size_t i = 0; i < pose.size(); ++i)
         if (const Transform* bone = transform().find(RiderBones::kPosed[i])) pose[i] = bone->localRotation();

@@ -18,6 +18,7 @@ namespace {
 class BikerLogicMecanimTest : public test::HubSceneTest {
 protected:
     BikerLogicMecanimTest() {
+        engine.setRendering(true); // the bones are posed in frames that are drawn
         bike.transform().setPosition({0, 1, 0});
         body.useGravity = false;
         bike.addComponent<BoxCollider>().setSize({0.3f, 0.3f, 1.0f});
@@ -204,6 +205,21 @@ TEST_F(BikerLogicMecanimTest, ACrashedBicycleSwapsTheRiderForARagdollUntilTheRes
     EXPECT_FALSE(logic->ragdollLaunched);
     EXPECT_TRUE(bone(RiderBones::Hips).gameObject().activeSelf());
     EXPECT_EQ(GameObject::find("char_ragDoll(Clone)"), nullptr);
+}
+
+TEST_F(BikerLogicMecanimTest, WithoutDrawingTheRiderIsPosedForTheRagdollAtTheCrash) {
+    engine.setRendering(false);
+    rideAt(15);
+    frames(1);
+    Transform& thigh = *logic->transform().find(RiderBones::LeftUpperLeg);
+    thigh.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); // no riding pose
+    bikeCode->crashed = true;
+    frames(1);
+    const glm::quat riding = thigh.localRotation();
+    EXPECT_GT(glm::angle(riding), 0.5f) << "the undrawn rider is posed when the crash needs it";
+    GameObject* copy = GameObject::find("char_ragDoll(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_LT(glm::angle(copy->transform().find(RiderBones::LeftUpperLeg)->localRotation() * glm::inverse(riding)), 0.05f);
 }
 
 TEST_F(BikerLogicMecanimTest, TheRagdollRoutineMarksAnUncrashedRidableBicycleCrashed) {

@@ -19,6 +19,7 @@ namespace {
 class RiderOnBicycleTest : public test::HubSceneTest {
 protected:
     RiderOnBicycleTest() {
+        engine.setRendering(true); // the bones are posed in frames that are drawn
         GameObject& ground = object("Ground");
         ground.transform().setPosition({0, -0.5f, 0});
         ground.addComponent<BoxCollider>().setSize({400, 1, 400});

@@ -27,6 +27,7 @@ public:
 class RiderPoseTest : public test::EngineTest {
 protected:
     RiderPoseTest() {
+        engine.setRendering(true); // the bones are posed in frames that are drawn
         rider.transform().setPosition({0, 0.9f, 0});
         buildRiderSkeleton(rider);
         animator.controller = riderAnimatorController();

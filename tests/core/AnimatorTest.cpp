@@ -122,6 +122,7 @@ std::shared_ptr<AnimatorController> testController() {
 class AnimatorTest : public test::EngineTest {
 protected:
     AnimatorTest() {
+        engine.setRendering(true); // the bones are posed in frames that are drawn
         animator.controller = testController();
         frames(1);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/anim/BlendTree.h"
 #include "platform/anim/LimbIK.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -276,12 +277,18 @@ void Animator::solveGoals() {
     if (Transform* head = bone(avatar.head)) lookAt(*head, lookAtPosition_, lookAtWeight_, lookAtMaxDegrees);
 }
 
-void Animator::evaluate(float seconds) {
+void Animator::advanceStates(float seconds) {
     bindIfNeeded();
     if (!controller) return;
     const auto& layers = controller->layers;
     for (std::size_t i = 0; i < layers.size(); ++i) advance(layers[i], layers_[i], seconds * speed);
+    poseStale_ = true;
+}
 
+void Animator::pose() {
+    poseStale_ = false;
+    if (!controller) return;
+    const auto& layers = controller->layers;
     // Every frame starts from the rest pose, so nothing (IK included) piles up across frames.
     for (Bone& b : bones_)
         if (GameObject* object = b.object.get()) {
@@ -305,6 +312,19 @@ void Animator::evaluate(float seconds) {
     solveGoals();
 }
 
-void Animator::lateUpdate() { evaluate(Time::deltaTime()); }
+void Animator::evaluate(float seconds) {
+    advanceStates(seconds);
+    pose();
+}
+
+void Animator::poseIfStale() {
+    bindIfNeeded();
+    if (poseStale_) pose();
+}
+
+void Animator::lateUpdate() {
+    advanceStates(Time::deltaTime());
+    if (Engine::current().rendering()) pose();
+}
 
 } // namespace vd

@@ -2,7 +2,7 @@
 // Plays an AnimatorController on the bones below its object: float parameters, triggers, layer
 // weights and a playback speed steer the states; late in each frame it samples every layer,
 // blends them onto the bones, then lets its object's IK receivers set hand, foot and look-at
-// goals and bends the limbs to them.
+// goals and bends the limbs to them (the pose only in frames that are drawn).
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/Pose.h"
 #include "platform/core/Component.h"
@@ -73,8 +73,11 @@ public:
     float normalizedTime(int layer) const; // of the current state: 0 at its start, 1 at its end
     bool inTransition(int layer) const;
 
-    // Samples, blends and solves for a frame of `seconds`; the loop calls it late each frame.
+    // Plays the states on by `seconds`, then samples, blends and solves the pose.
     void evaluate(float seconds);
+    // The loop plays the states on late in each frame but poses the bones only when frames are
+    // drawn; code that reads the bones of an undrawn run asks for the pose first.
+    void poseIfStale();
     // Finds the bones again (after the skeleton changed).
     void rebind();
 
@@ -102,6 +105,8 @@ private:
     };
 
     void bindIfNeeded();
+    void advanceStates(float seconds);
+    void pose();
     int boneIndex(const std::string& path);
     void advance(const AnimatorLayer& layer, LayerState& state, float seconds);
     bool tryTransitions(const AnimatorLayer& layer, LayerState& state, const std::vector<AnimatorTransition>& list,
@@ -121,6 +126,7 @@ private:
     std::array<Goal, kIKGoalCount> goals_{};
     glm::vec3 lookAtPosition_{0.0f};
     float lookAtWeight_ = 0.0f;
+    bool poseStale_ = true; // the states moved on since the bones were last posed
 
     const AnimatorController* boundController_ = nullptr;
     std::vector<Bone> bones_;
