@@ -8,6 +8,8 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiRenderer.h"
 
+#include <SDL.h>
+
 namespace vd::test {
 namespace {
 
@@ -56,6 +58,23 @@ TEST_F(UiRenderTest, CanvasesDrawBoxesTextAndFilledImages) {
     const auto red = [](glm::ivec3 p) { return p.r > 150 && p.g < 60; };
     EXPECT_GT(countInBox({c + glm::vec2(3, 3), box.max - glm::vec2(8)}, red), 50);
     EXPECT_EQ(countInBox({{box.min.x + 8, c.y + 3}, {c.x - 3, box.max.y - 8}}, red), 0);
+}
+
+// Dragging the window larger lays the canvas out again: the same widget covers the same share of
+// the window where its anchor puts it. (The offscreen driver keeps its surface, so only the
+// layout is checked, not the pixels.)
+TEST_F(UiRenderTest, AResizedWindowScalesTheCanvas) {
+    Image& corner = ui::image(*root, "Corner", {{1, 0}, {256, 144}, {-128, 72}}, rgb(0x00C000));
+    frames(2);
+    const UiRect before = corner.rectTransform().screenRect();
+    EXPECT_EQ(before.min, glm::vec2(256, 0)) << "256×144 canvas units at a quarter of a pixel each";
+    EXPECT_EQ(before.max, glm::vec2(320, 36));
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 360);
+    frames(2);
+    ASSERT_EQ(renderer->outputSize(), glm::ivec2(640, 360)) << "the frame follows the window";
+    const UiRect after = corner.rectTransform().screenRect();
+    EXPECT_EQ(after.size(), before.size() * 2.0f);
+    EXPECT_EQ(after.max, glm::vec2(640, 72)) << "still in the bottom-right corner";
 }
 
 TEST_F(UiRenderTest, F1TogglesTheDeveloperOverlayWithItsPlots) {
