@@ -72,6 +72,17 @@ TEST_F(SelectionTest, TheModeScreensSecondOpeningShowsTheMenuAdvertisement) {
     EXPECT_FALSE(nav().isSubMenuVisible) << "the notice closes as the advertisement shows";
 }
 
+TEST_F(SelectionTest, TheModeScreenShowsTheBannerAndTheMainMenuHidesIt) {
+    openMenu();
+    fillAds();
+    nav().StartMenuDrive();
+    frames(3);
+    EXPECT_TRUE(ads->bannerShown());
+    nav().handleBackMenu();
+    frames(3);
+    EXPECT_FALSE(ads->bannerShown());
+}
+
 TEST_F(SelectionTest, ModeButtonsSetTheModeAndOpenTheirScreen) {
     openMenu();
     const struct {

@@ -1,4 +1,5 @@
 #include "menu/MainMenuManager.h"
+#include "menu/OnBack.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/SpriteArt.h"
 #include "scenes/menu/MenuIcons.h"
@@ -11,9 +12,10 @@ using namespace menustyle;
 
 void buildBalanceBar(Transform& canvas, MainMenuManager& navigator) {
     GameObject& bar = ui::group(canvas, "Balances");
-    navigator.PlayerRankText = &balance(bar.transform(), "Rank", {{1, 1}, {130, 52}, {-85, -44}}, MenuIcons::star(), kBlue);
-    navigator.PlayerCashText = &balance(bar.transform(), "Cash", {{1, 1}, {190, 52}, {-255, -44}}, MenuIcons::cash(), kGreen);
-    navigator.PlayerGoldText = &balance(bar.transform(), "Gold", {{1, 1}, {190, 52}, {-455, -44}}, SpriteArt::coin(), rgb(0xFFFFFF));
+    // Right of the top-centre strip where the mode screen's banner shows.
+    navigator.PlayerRankText = &balance(bar.transform(), "Rank", {{1, 1}, {120, 52}, {-72, -44}}, MenuIcons::star(), kBlue);
+    navigator.PlayerCashText = &balance(bar.transform(), "Cash", {{1, 1}, {166, 52}, {-222, -44}}, MenuIcons::cash(), kGreen);
+    navigator.PlayerGoldText = &balance(bar.transform(), "Gold", {{1, 1}, {166, 52}, {-395, -44}}, SpriteArt::coin(), rgb(0xFFFFFF));
 }
 
 GameObject& screenFrame(Transform& screens, const char* name, const char* title, MainMenuManager& navigator) {
@@ -91,6 +93,7 @@ void promotion(Transform& screen, MainMenuManager& nav) {
 
 GameObject& buildMainMenuScreen(Transform& screens, MainMenuManager& nav) {
     GameObject& screen = ui::group(screens, "MainMenu");
+    screen.addComponent<OnBack>(); // the mode screen's banner goes when the player comes back here
     logo(screen.transform());
     Button& play = button(screen.transform(), "Play", {{0.5f, 0}, {320, 96}, {0, 92}}, "PLAY", kGreen, MenuIcons::play());
     onClick(play, "MainMenuManager.StartMenuDrive", nav, &MainMenuManager::StartMenuDrive);
