@@ -203,12 +203,14 @@ def story_level(n):
     scenery(course, rng, props)
     ride = course.length() / AUTOPILOT_SPEED
     if survival:
-        mission = {"kind": "survival", "time": round(ride * 0.6), "text": "Stay in the saddle until the clock runs out: every gate you pass pays."}
+        mission = {"kind": "survival", "time": round(ride * 0.6), "text": "Stay in the saddle and keep riding through the gates until the clock runs out."}
     else:
         slack = 1.7 - 0.3 * stage
-        text = "Ride through all %d gates to the finish before the clock runs out." % len(course.legs)
-        if rivers: text += " Keep to the bridge: the river sends you back to the last gate."
+        text = "Ride through all %d gates before the clock runs out." % len(course.legs)
+        if rivers: text += " Keep to the bridge: the river sends you back."
         if any(l["feature"] == "kickers" for l in course.legs): text += " Pedal hard into the kickers."
+        if any(l["feature"] == "narrow" for l in course.legs): text += " Slow down where the cones narrow the track."
+        if any(l["feature"] == "hazards" for l in course.legs): text += " Barrels and crates hurt; grab the health kit."
         mission = {"kind": "timed", "time": round(ride * slack), "text": text}
     first = course.legs[0]["to"]
     return {
