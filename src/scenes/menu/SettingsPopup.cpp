@@ -32,8 +32,8 @@ Image& schemeTile(Transform& card, SettingMenuManger& settings, int index, const
 }
 
 Toggle& switchRow(Transform& card, const std::string& name, const std::string& caption, SpritePtr icon, float x) {
-    ui::image(card, name + "Icon", {{0.5f, 0.5f}, {40, 40}, {x - 120, -40}}, kBlue, std::move(icon));
-    Toggle& toggle = ui::toggle(card, name, {{0.5f, 0.5f}, {230, 44}, {x + 40, -40}}, caption, false);
+    ui::image(card, name + "Icon", {{0.5f, 0.5f}, {40, 40}, {x - 120, -12}}, kBlue, std::move(icon));
+    Toggle& toggle = ui::toggle(card, name, {{0.5f, 0.5f}, {230, 44}, {x + 40, -12}}, caption, false);
     Text& text = *toggle.transform().find("Label")->gameObject().getComponent<Text>();
     text.color = kInk;
     text.shadow = false;
