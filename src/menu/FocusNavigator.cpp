@@ -37,8 +37,11 @@ bool reachable(const Selectable& control, glm::vec2 at) {
     return top && UiLayout::handlerFor(*top) == &control;
 }
 
-// The control a player meets first: the biggest (the screen's main action), then the top-left one.
+// The control a player meets first: one marked preferred, else the biggest (the screen's main
+// action), then the top-left one.
 Selectable* firstChoice(const std::vector<std::pair<Selectable*, glm::vec2>>& controls) {
+    for (const auto& [control, at] : controls)
+        if (control->gameObject().getComponentInChildren<FocusPreferred>()) return control;
     Selectable* best = nullptr;
     float bestArea = -1.0f;
     glm::vec2 bestAt{0.0f};

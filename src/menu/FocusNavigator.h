@@ -14,6 +14,10 @@ namespace vd {
 
 class Selectable;
 
+// Marks the control it sits in (or under) as the one the focus starts on while it is shown: the
+// level screen's current level.
+class FocusPreferred : public Component {};
+
 // The ring drawn around the focused control.
 class FocusRing : public Graphic {
 public:

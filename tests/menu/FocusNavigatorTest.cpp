@@ -21,6 +21,8 @@ protected:
 
 TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
     openMenu();
+    profile().LastUnlockedLevel = 3;
+    profile().currentSelectLevel = 3;
     EXPECT_EQ(focusedName(), "(none)") << "hidden until a direction key is used";
     tapKey("down");
     EXPECT_EQ(focusedName(), "Play") << "the first key shows the screen's main control";
@@ -45,7 +47,9 @@ TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
     EXPECT_EQ(focusedName(), "Levels");
     tapKey("gamepad a");
     EXPECT_EQ(nav().currentMenuName, MenuNames::ENVIORNMENT_SELECTION);
-    EXPECT_EQ(focusedName(), "Level1");
+    EXPECT_EQ(focusedName(), "Level3") << "the focus starts on the current level";
+    tapKey("left");
+    tapKey("left");
     tapKey("return");
     EXPECT_EQ(nav().currentMenuName, MenuNames::VEHICLE_MENU);
     EXPECT_EQ(focusedName(), "Ride") << "the garage's biggest control, the left of two";

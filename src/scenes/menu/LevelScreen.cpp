@@ -1,4 +1,5 @@
 #include "menu/EnviornmentSelectionMenu.h"
+#include "menu/FocusNavigator.h"
 #include "menu/LevelSelectionMenuManager.h"
 #include "menu/LevelUIController.h"
 #include "menu/MainMenuManager.h"
@@ -35,6 +36,7 @@ LevelUIController& levelTile(Transform& grid, int level, LevelSelectionMenuManag
     normal.cornerRadius = 20.0f;
     Image& current = ui::image(hit.transform(), "Current", face, kOrange);
     current.cornerRadius = 20.0f;
+    current.gameObject().addComponent<FocusPreferred>(); // the keyboard's focus starts on the current level
     Image& locked = ui::image(hit.transform(), "Locked", face, kGrey);
     locked.cornerRadius = 20.0f;
     ui::image(locked.transform(), "Icon", {{0.5f, 0.5f}, {34, 34}, {0, -22}}, rgb(0xFFFFFF), MenuIcons::lock());
