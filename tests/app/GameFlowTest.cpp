@@ -107,6 +107,9 @@ TEST(GameFlowTest, AFailedMenuExpectationNamesWhatIsShown) {
     result = test::runVardune({"--headless", "--script", popup, "--data-dir", dir.file("data")});
     EXPECT_NE(result.err.find("expect-popup LOADING: the popup is SETTING_MENU"), std::string::npos) << result.err;
 
+    const std::string shown = dir.write("o.txt", "show-popup LEVEL_UP\nexpect-popup LEVEL_UP\n");
+    EXPECT_EQ(test::runVardune({"--headless", "--script", shown, "--data-dir", dir.file("data")}).exitCode, 0);
+
     const std::string typo = dir.write("t.txt", "expect-menu GARAGE\n");
     result = test::runVardune({"--headless", "--script", typo, "--data-dir", dir.file("data")});
     EXPECT_EQ(result.exitCode, 2) << "checked before anything runs";
