@@ -1,15 +1,16 @@
 #include "app/ProfileCommand.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/os/AtomicFile.h"
-#include "profile/SaveFile.h"
+#include "platform/os/RegularFile.h"
 #include "profile/SaveFileTools.h"
+#include "profile/nrbf/NrbfDocument.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace vd {
@@ -20,15 +21,32 @@ struct Paths {
     std::string out;
 };
 
-std::string readSaveFile(const std::string& path) {
-    std::optional<std::string> bytes = SaveFile::read(path);
-    if (!bytes) throw std::runtime_error("no such file");
+// A failure that is about one file: the message names that file.
+struct FileFailure : std::runtime_error {
+    FileFailure(std::string path, const std::string& what) : std::runtime_error(what), file(std::move(path)) {}
+    std::string file;
+};
+
+constexpr std::size_t kMaxJsonBytes = 64u << 20;
+
+std::string readInput(const std::string& path, std::size_t maxBytes) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = readRegularFile(path, maxBytes);
+    } catch (const std::exception& error) {
+        throw FileFailure(path, error.what());
+    }
+    if (!bytes) throw FileFailure(path, "no such file");
     return std::move(*bytes);
 }
 
+std::string readSaveFile(const std::string& path) { return readInput(path, nrbf::Document::kMaxStreamBytes); }
+
 void writeFile(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw FileFailure(path, "it is a folder; name the file to write");
     std::string error;
-    if (!AtomicFile::replace(path, bytes, error)) throw std::runtime_error(error);
+    if (!AtomicFile::replace(path, bytes, error)) throw FileFailure(path, error);
 }
 
 int dump(const Paths& p) {
@@ -43,20 +61,21 @@ int copy(const Paths& p) {
 }
 
 int encode(const Paths& p) {
-    std::ifstream in(p.in, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the file");
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(in);
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(readInput(p.in, kMaxJsonBytes));
     writeFile(p.out, saveFileFromJson(json));
     return 0;
 }
 
-// Runs one action; any failure is one line on stderr and exit code 1.
+// Runs one action; any failure is one line on stderr, naming the file it is about, and exit code 1.
 [[noreturn]] void run(int (*action)(const Paths&), const Paths& paths) {
     int code = 1;
     try {
         code = action(paths);
+    } catch (const FileFailure& error) {
+        std::cerr << "error: " << error.file << ": " << quotedText(error.what(), 4 * kQuotedTextLimit) << '\n';
     } catch (const std::exception& error) {
-        std::cerr << "error: " << paths.in << ": " << error.what() << '\n';
+        // What the input holds: a decoding fault with its byte offset, or a wrong JSON member.
+        std::cerr << "error: " << paths.in << ": " << quotedText(error.what(), 4 * kQuotedTextLimit) << '\n';
     }
     throw CLI::RuntimeError(code); // ends the program quietly with this code
 }

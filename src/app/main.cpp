@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     vd::addLevelsCommand(app);
     if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
     if (*framesOption) options.frames = frames;
+    for (int i = 1; i < argc; ++i) options.commandLine += (i > 1 ? " " : "") + vd::quotedText(argv[i]);
     options.seedGiven = static_cast<bool>(*seedOption);
     if (*modeOption) {
         options.ride = vd::RideStart{*vd::parseGameMode(mode), level, std::nullopt};

@@ -8,7 +8,6 @@
 #include "profile/ProfileCodec.h"
 #include "profile/SaveFile.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace vd {
@@ -23,33 +22,61 @@ std::string PlayerDataController::path() const { return DataFolder::path() + fil
 
 void PlayerDataController::Load() {
     const std::string file = path();
+    std::optional<std::string> bytes;
     try {
-        const std::optional<std::string> bytes = SaveFile::read(file);
-        if (!bytes) return LoadSaveDeafultData();
-        playerData = decodeProfile(*bytes);
-        // Without its vehicles or environments the profile would break the garage and the ride
-        // start; it counts as damaged, like one without stars.
-        if (!playerData.CarsList) throw std::runtime_error("the profile has no CarsList");
-        if (!playerData.envioronmentList) throw std::runtime_error("the profile has no envioronmentList");
-        HandleIncreamentData();
+        bytes = SaveFile::read(file);
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        if (std::filesystem::exists(file, ignored)) SaveFile::keepDamaged(file, error.what());
+        return replaceDamaged(std::nullopt, error.what()); // not a regular file, or it cannot be opened
+    }
+    if (!bytes) {
         try {
-            LoadSaveCorruptedData();
-        } catch (const std::exception& again) {
-            // No holder to build from: an empty profile keeps the game running until it is fixed.
-            Log::error("Cannot build a profile: ", again.what());
-            playerData = PlayerDataSerializeable{};
-            playerData.CarsList.emplace();
-            playerData.StarsList.emplace();
-            playerData.envioronmentList.emplace();
+            return LoadSaveDeafultData();
+        } catch (const std::exception& error) {
+            Log::error("Could not start a fresh profile: ", error.what());
+            return rebuildAfterDamage();
         }
+    }
+    try {
+        playerData = decodeProfile(*bytes);
+        if (const std::string fault = saveFileFault(playerData); !fault.empty()) throw std::runtime_error(fault);
+    } catch (const std::exception& error) {
+        return replaceDamaged(std::move(bytes), error.what());
+    }
+    if (!findHolder()) {
+        // A fault of the scene, not of the file: the player's progress stays as it is.
+        Log::error("PlayerDataController: the default object with the PlayerData holder is not set; ", file,
+                   " is used as it is, without migration");
+        return;
+    }
+    HandleIncreamentData();
+}
+
+void PlayerDataController::replaceDamaged(std::optional<std::string> bytes, const std::string& reason) {
+    damaged_.set(path(), std::move(bytes), reason);
+    rebuildAfterDamage();
+}
+
+void PlayerDataController::rebuildAfterDamage() {
+    try {
+        LoadSaveCorruptedData();
+    } catch (const std::exception& again) {
+        // No holder to build from: an empty profile keeps the game running until the scene is
+        // fixed, and is never saved.
+        Log::error("Cannot build a profile: ", again.what());
+        playerData = PlayerDataSerializeable{};
+        playerData.CarsList.emplace();
+        playerData.StarsList.emplace();
+        playerData.envioronmentList.emplace();
+        standIn_ = true;
     }
 }
 
+const PlayerData* PlayerDataController::findHolder() const {
+    return defaultPlayerDataObject ? defaultPlayerDataObject->getComponent<PlayerData>() : nullptr;
+}
+
 const PlayerData& PlayerDataController::holder() const {
-    const PlayerData* found = defaultPlayerDataObject ? defaultPlayerDataObject->getComponent<PlayerData>() : nullptr;
+    const PlayerData* found = findHolder();
     if (!found) throw std::runtime_error("the default object with the PlayerData holder is not set");
     return *found;
 }
@@ -96,6 +123,9 @@ void PlayerDataController::HandleIncreamentData() {
     if (playerData.currentSelectLevelCampaign == 0) playerData.currentSelectLevelCampaign = 1;
 }
 
-bool PlayerDataController::Save() { return SaveFile::write(path(), encodeProfile(playerData)); }
+bool PlayerDataController::Save() {
+    if (standIn_) return SaveFile::refused(path(), "the profile is a stand-in, built without the PlayerData holder");
+    return SaveFile::write(path(), encodeProfile(playerData), damaged_);
+}
 
 } // namespace vd

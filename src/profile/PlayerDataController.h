@@ -6,7 +6,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "profile/PlayerDataSerializeable.h"
+#include "profile/SaveFile.h"
 
+#include <optional>
 #include <string>
 
 namespace vd {
@@ -36,8 +38,14 @@ protected:
     void awake() override;
 
 private:
-    const PlayerData& holder() const;
+    const PlayerData* findHolder() const;
+    const PlayerData& holder() const; // throws when it is missing
+    void replaceDamaged(std::optional<std::string> bytes, const std::string& reason);
+    void rebuildAfterDamage();
     PlayerDataSerializeable profileFromHolder(const PlayerData& holder) const;
+
+    DamagedFile damaged_; // the unreadable file this profile replaces, until it is kept aside
+    bool standIn_ = false;
 };
 
 } // namespace vd

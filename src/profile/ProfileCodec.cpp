@@ -23,4 +23,17 @@ std::string encodePromotions(const PromoDataSrialized& promotions) { return Reco
 
 PromoDataSrialized decodePromotions(std::string_view bytes) { return decodeSaveFile<PromoDataSrialized>(bytes); }
 
+std::string saveFileFault(const PlayerDataSerializeable& profile) {
+    // Without its vehicles, environments or stars the profile would break the garage, the ride
+    // start and the level screens.
+    if (!profile.CarsList) return "the profile has no CarsList";
+    if (!profile.StarsList) return "the profile has no StarsList";
+    if (!profile.envioronmentList) return "the profile has no envioronmentList";
+    return {};
+}
+
+std::string saveFileFault(const PromoDataSrialized& promotions) {
+    return promotions.PromoListList ? "" : "the file has no PromoListList";
+}
+
 } // namespace vd

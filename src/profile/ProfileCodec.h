@@ -15,4 +15,8 @@ PlayerDataSerializeable decodeProfile(std::string_view bytes);
 std::string encodePromotions(const PromoDataSrialized& promotions);
 PromoDataSrialized decodePromotions(std::string_view bytes);
 
+// Why the stores would not take a record that decoded (a list they need is missing), or empty.
+std::string saveFileFault(const PlayerDataSerializeable& profile);
+std::string saveFileFault(const PromoDataSrialized& promotions);
+
 } // namespace vd

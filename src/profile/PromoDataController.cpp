@@ -24,15 +24,16 @@ std::string PromoDataController::path() const { return DataFolder::path() + file
 
 void PromoDataController::Load() {
     const std::string file = path();
+    std::optional<std::string> bytes;
     try {
-        const std::optional<std::string> bytes = SaveFile::read(file);
+        bytes = SaveFile::read(file);
         if (!bytes) return LoadSaveDeafultData();
         Log::info("Path ", DataFolder::path(), fileName);
         playerData = decodePromotions(*bytes);
-        if (!playerData.PromoListList) throw std::runtime_error("the file has no PromoListList");
+        if (const std::string fault = saveFileFault(playerData); !fault.empty()) throw std::runtime_error(fault);
     } catch (const std::exception& error) {
         // The marks cannot be recovered from a damaged file: keep it aside and start from the holder.
-        SaveFile::keepDamaged(file, error.what());
+        damaged_.set(file, std::move(bytes), error.what());
         LoadSaveDeafultData();
     }
 }
@@ -49,7 +50,7 @@ void PromoDataController::LoadSaveDeafultData() {
     Save();
 }
 
-bool PromoDataController::Save() { return SaveFile::write(path(), encodePromotions(playerData)); }
+bool PromoDataController::Save() { return SaveFile::write(path(), encodePromotions(playerData), damaged_); }
 
 void PromoDataController::follow(const PromoDataSerializeableScript& promo) {
     for (auto& entry : *playerData.PromoListList)

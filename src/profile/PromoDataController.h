@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "profile/PromoDataSrialized.h"
+#include "profile/SaveFile.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    DamagedFile damaged_; // the unreadable file this list replaces, until it is kept aside
 };
 
 } // namespace vd

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 
@@ -42,39 +43,48 @@ float singleFrom(const Json& value, const std::string& member) {
     wrong(member, "a number or the bits of a float as \"0x7F800000\"");
 }
 
-// Fills a record from a dump object by member name.
+// Fills a record from a dump object by member name, strictly: a repair tool must not guess, so
+// every member must be there with a value of its type (null only for a list or a string), and a
+// key the record does not know is refused, with the path of the key in the message.
 class JsonReader {
 public:
-    JsonReader(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
+    template <typename T> static T read(const Json& json, const std::string& path) {
+        T record;
+        JsonReader reader(json, path, T::kClassName);
+        reader.refuseUnknownKeys(record); // first: a misspelt key is why its member is missing
+        T::describe(reader, record);
+        return record;
+    }
+
+    JsonReader(const Json& object, std::string path, std::string_view className) : object_(object), path_(std::move(path)) {
         if (!object_.is_object()) wrong(path_.empty() ? "the root" : path_, "an object");
+        if (const auto it = object_.find("$class"); it != object_.end() && *it != className)
+            wrong(member("$class"), ("\"" + std::string(className) + "\"").c_str());
     }
-    void field(std::string_view name, std::int32_t& out) {
-        const Json* v = find(name);
-        out = v ? int32From(*v, member(name)) : 0;
-    }
-    void field(std::string_view name, float& out) {
-        const Json* v = find(name);
-        out = v ? singleFrom(*v, member(name)) : 0.0f;
-    }
+    void field(std::string_view name, std::int32_t& out) { out = int32From(require(name), member(name)); }
+    void field(std::string_view name, float& out) { out = singleFrom(require(name), member(name)); }
     void field(std::string_view name, bool& out) {
-        const Json* v = find(name);
-        if (v && !v->is_boolean()) wrong(member(name), "true or false");
-        out = v && v->get<bool>();
+        const Json& v = require(name);
+        if (!v.is_boolean()) wrong(member(name), "true or false");
+        out = v.get<bool>();
     }
     void field(std::string_view name, SharedString& out) {
-        const Json* v = find(name);
-        if (v && !v->is_string()) wrong(member(name), "a string or null");
-        out = v ? SharedString(v->get<std::string>()) : SharedString{};
+        const Json& v = require(name);
+        if (!v.is_null() && !v.is_string()) wrong(member(name), "a string or null");
+        out = v.is_null() ? SharedString{} : SharedString(v.get<std::string>());
     }
     template <typename T> void field(std::string_view name, std::optional<ProfileList<T>>& out) {
         out.reset();
-        const Json* v = find(name);
-        if (!v) return;
-        if (!v->is_array()) wrong(member(name), "an array or null");
+        const Json& v = require(name);
+        const Json* capacity = optional(std::string(name) + "._capacity");
+        const Json* version = optional(std::string(name) + "._version");
+        if (v.is_null()) {
+            if (capacity || version) wrong(member(name), "a list when it has a _capacity or _version");
+            return;
+        }
+        if (!v.is_array()) wrong(member(name), "an array or null");
         ProfileList<T> appended;
-        for (std::size_t i = 0; i < v->size(); ++i) appended.push_back(entry<T>((*v)[i], member(name) + "[" + std::to_string(i) + "]"));
-        const Json* capacity = find(std::string(name) + "._capacity");
-        const Json* version = find(std::string(name) + "._version");
+        for (std::size_t i = 0; i < v.size(); ++i) appended.push_back(entry<T>(v[i], member(name) + "[" + std::to_string(i) + "]"));
         if (!capacity && !version) {
             out = std::move(appended);
             return;
@@ -86,9 +96,32 @@ public:
     }
 
 private:
-    const Json* find(std::string_view name) const {
+    // The keys a dump of the record has: "$class", its members, and a list's layout.
+    struct KeyNames {
+        std::set<std::string, std::less<>> keys{"$class"};
+        template <typename V> void field(std::string_view name, V&) { keys.emplace(name); }
+        template <typename T> void field(std::string_view name, std::optional<ProfileList<T>>&) {
+            keys.emplace(name);
+            keys.emplace(std::string(name) + "._capacity");
+            keys.emplace(std::string(name) + "._version");
+        }
+    };
+    template <typename T> void refuseUnknownKeys(T& record) const {
+        KeyNames names;
+        T::describe(names, record);
+        for (const auto& [key, value] : object_.items())
+            if (!names.keys.count(key))
+                throw std::runtime_error("\"" + member(key) + "\" is not a member of " + std::string(T::kClassName));
+    }
+
+    const Json& require(std::string_view name) const {
         const auto it = object_.find(std::string(name));
-        return it == object_.end() || it->is_null() ? nullptr : &*it;
+        if (it == object_.end()) throw std::runtime_error("\"" + member(name) + "\" is missing");
+        return *it;
+    }
+    const Json* optional(const std::string& name) const {
+        const auto it = object_.find(name);
+        return it == object_.end() ? nullptr : &*it;
     }
     std::string member(std::string_view name) const { return path_.empty() ? std::string(name) : path_ + "." + std::string(name); }
 
@@ -96,10 +129,7 @@ private:
         if constexpr (std::is_same_v<T, std::int32_t>) {
             return int32From(value, path);
         } else {
-            T record;
-            JsonReader reader(value, path);
-            T::describe(reader, record);
-            return record;
+            return read<T>(value, path);
         }
     }
 
@@ -108,9 +138,9 @@ private:
 };
 
 template <typename Root> std::string encodeFrom(const Json& json) {
-    Root root;
-    JsonReader reader(json, "");
-    Root::describe(reader, root);
+    const Root root = JsonReader::read<Root>(json, "");
+    // Written only if the game would take it.
+    if (const std::string fault = saveFileFault(root); !fault.empty()) throw std::runtime_error("the game would not read it: " + fault);
     if constexpr (std::is_same_v<Root, PlayerDataSerializeable>) return encodeProfile(root);
     else return encodePromotions(root);
 }

@@ -16,9 +16,10 @@ nlohmann::ordered_json profileToJson(const PlayerDataSerializeable& profile);
 // A profile or promotion file read into its records and written back; throws nrbf::FormatError,
 // also for a stream whose root is neither.
 std::string rewriteSaveFile(std::string_view bytes);
-// A profile or promotion file from the dump's JSON, chosen by its "$class". Members it lacks are
-// zero, false or null; a list without "NAME._capacity" is laid out as if built by appending.
-// Throws std::runtime_error naming the member that is wrong.
+// A profile or promotion file from the dump's JSON, chosen by its "$class". Every member must be
+// there with a value of its type; a key the record does not know, or a profile the game would
+// not read (a list missing), is refused. A list without "NAME._capacity" is laid out as if built
+// by appending. Throws std::runtime_error naming the key that is wrong.
 std::string saveFileFromJson(const nlohmann::ordered_json& json);
 
 } // namespace vd

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Report.h"
 #include "platform/core/Time.h"
+#include "platform/core/Version.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/DataFolder.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Presentation.h"
 #include "platform/ui/UiCommands.h"
 #include "profile/MConstants.h"
+#include "profile/SaveFile.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RaceScene.h"
 
@@ -57,6 +59,8 @@ bool startAdServices(Engine& engine, const GameOptions& options, std::uint64_t s
 int runGame(const GameOptions& options) {
     if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
     Log::setFile(DataFolder::path() + "/vardune.log");
+    Log::beginRun("vardune " + std::string(kGameVersion) + (options.headless ? " headless" : " in a window") + ", options: " +
+                  (options.commandLine.empty() ? "(none)" : options.commandLine));
     const std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     Random::seed(seed);
     MConstants::resetToStartValues();
@@ -112,6 +116,11 @@ int runGame(const GameOptions& options) {
         exitCode = exitCode ? exitCode : 4;
     }
     if (!options.reportPath.empty() && !Report::write(options.reportPath, engine, wallSeconds)) exitCode = exitCode ? exitCode : 3;
+    // In the window the player has seen the notice; a headless run says it in its exit code.
+    if (const std::optional<std::string> unsaved = SaveFile::unsaved(); unsaved && options.headless) {
+        std::cerr << "error: " << *unsaved << '\n';
+        exitCode = exitCode ? exitCode : 1;
+    }
     Log::setFile("");
     return exitCode;
 }

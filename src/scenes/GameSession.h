@@ -23,9 +23,11 @@ struct GameOptions {
     bool autopilot = false;           // the bot rides the player's bicycle
     std::string ads;                    // always|never|test|random; empty: the build settings' fill rate
     std::string adsOutcome = "finished"; // how a headless advertisement ends: finished|skipped|failed
+    std::string commandLine; // the options as given, for the log's run header
 };
 
-// Returns the process exit code: 0, or non-zero when a script failed or a file could not be written.
+// Returns the process exit code: 0, or non-zero when a script failed or a file could not be
+// written; a headless run whose progress could not be saved ends with 1.
 int runGame(const GameOptions& options);
 
 } // namespace vd

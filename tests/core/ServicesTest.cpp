@@ -56,5 +56,31 @@ TEST(DataFolderTest, FollowsXdgOrTheGivenFolderAndLogsThere) {
     EXPECT_NE(test::readFile(dir.file("given/vardune.log")).find("[warning] a line for the file 42"), std::string::npos);
 }
 
+// The log never grows past about a megabyte, and the one older file holds the lines before.
+TEST(LogTest, TheFileTurnsIntoTheOldOneAtAMegabyte) {
+    test::TempDir dir;
+    const std::string path = dir.file("vardune.log");
+    const std::string filler(1000, 'x');
+    Log::setQuiet(true);
+    Log::setFile(path);
+    for (int i = 0; i < 1100; ++i) Log::info(i, " ", filler);
+    Log::setFile("");
+    EXPECT_LE(std::filesystem::file_size(path), Log::kRotateBytes);
+    EXPECT_LE(std::filesystem::file_size(Log::rotatedPath(path)), Log::kRotateBytes);
+    EXPECT_NE(test::readFile(Log::rotatedPath(path)).find("] 0 xxx"), std::string::npos);
+    EXPECT_NE(test::readFile(path).find("] 1099 xxx"), std::string::npos);
+
+    // A full file left by an earlier run is turned over when the next run opens it.
+    test::TempDir other;
+    const std::string full = other.write("vardune.log", std::string(Log::kRotateBytes, 'y'));
+    Log::setFile(full);
+    Log::info("next run");
+    Log::setFile("");
+    Log::setQuiet(false);
+    EXPECT_EQ(std::filesystem::file_size(Log::rotatedPath(full)), Log::kRotateBytes);
+    EXPECT_NE(test::readFile(full).find("[info] next run"), std::string::npos);
+    EXPECT_LT(std::filesystem::file_size(full), 100u);
+}
+
 } // namespace
 } // namespace vd

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/Notice.h"
 #include "profile/ProfileCodec.h"
 #include "profile/SaveFile.h"
 
@@ -21,7 +22,21 @@
 namespace vd::test {
 namespace {
 
-using ProfileStoreTest = StoreTest;
+class ProfileStoreTest : public StoreTest {
+protected:
+    ~ProfileStoreTest() override { AtomicFile::setFolderSync(nullptr); }
+
+    std::string newestDamagedCopy() const {
+        const std::vector<std::string> copies = SaveFile::damagedCopies(profilePath());
+        return copies.empty() ? "(none)" : copies.back();
+    }
+    // A valid profile file that lacks one of its lists.
+    template <typename List> static std::string encodeWithout(List PlayerDataSerializeable::*list) {
+        PlayerDataSerializeable profile = decodeProfile(fixtureBytes("played_profile.Gd"));
+        (profile.*list).reset();
+        return encodeProfile(profile);
+    }
+};
 
 TEST_F(ProfileStoreTest, FirstStartWritesTheFreshProfileAsTheReferenceFormatterWould) {
     const PlayerDataController& store = startProfileStore();
@@ -55,18 +70,26 @@ TEST_F(ProfileStoreTest, UnreadableFilesGiveTheDamagedFileProfileAndAreKeptBesid
         {"a save interrupted half-way", played.substr(0, played.size() / 2)},
         {"another root class", fixtureBytes("promotions.Gd")},
         {"no StarsList", fixtureBytes("no_stars_profile.Gd")},
+        {"no CarsList", encodeWithout(&PlayerDataSerializeable::CarsList)},
+        {"no envioronmentList", encodeWithout(&PlayerDataSerializeable::envioronmentList)},
+        {"a folder", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        dir.write("GameState.Gd", c.bytes);
+        const bool folder = c.what == std::string("a folder");
+        std::filesystem::remove(profilePath());
+        if (folder) std::filesystem::create_directory(profilePath());
+        else dir.write("GameState.Gd", c.bytes);
         Log::Capture log;
         const PlayerDataController& store = startProfileStore();
         EXPECT_EQ(store.playerData.PlayerGold, TestHolder::kGold + 15000);
         EXPECT_EQ(store.playerData.LastUnlockedLevel, 10);
         EXPECT_EQ(store.playerData.LastUnlockedLevelCampaign, 1);
         EXPECT_EQ(readFile(profilePath()), fixtureBytes("damaged_reset_profile.Gd"));
-        EXPECT_EQ(readFile(SaveFile::damagedPath(profilePath())), c.bytes);
-        EXPECT_TRUE(log.contains(SaveFile::damagedPath(profilePath())));
+        const std::string kept = newestDamagedCopy();
+        if (folder) EXPECT_TRUE(std::filesystem::is_directory(kept)); // moved aside, as it cannot be copied
+        else EXPECT_EQ(readFile(kept), c.bytes);
+        EXPECT_TRUE(log.contains("kept it as " + kept));
     }
 }
 
@@ -111,12 +134,59 @@ TEST_F(ProfileStoreTest, TheStoreOutlivesSceneLoadsAndTheLastOneCreatedWins) {
     EXPECT_EQ(second.playerData.PlayerGold, 4242);
 }
 
-TEST_F(ProfileStoreTest, WithoutAHolderTheGameStillHasAProfile) {
+TEST_F(ProfileStoreTest, WithoutAHolderTheGameStillHasAProfileAndNeverSavesAStandIn) {
     Log::Capture log;
     GameObject& store = object("PlayerDataController");
-    const auto& controller = store.addComponent<PlayerDataController>();
+    auto& controller = store.addComponent<PlayerDataController>();
     EXPECT_TRUE(controller.playerData.CarsList && controller.playerData.StarsList && controller.playerData.envioronmentList);
     EXPECT_TRUE(log.contains("PlayerData holder"));
+    EXPECT_FALSE(controller.Save());
+    EXPECT_FALSE(std::filesystem::exists(profilePath()));
+}
+
+// A scene fault is not a damaged file: the player's progress is read and left as it is.
+TEST_F(ProfileStoreTest, WithoutAHolderAReadableProfileIsUsedAndLeftUnchanged) {
+    const std::string played = fixtureBytes("played_profile.Gd");
+    dir.write("GameState.Gd", played);
+    Log::Capture log;
+    GameObject& store = object("PlayerDataController");
+    auto& controller = store.addComponent<PlayerDataController>();
+    EXPECT_TRUE(log.contains("PlayerData holder"));
+    EXPECT_EQ(encodeProfile(controller.playerData), played) << "read, not migrated nor replaced";
+    EXPECT_EQ(readFile(profilePath()), played);
+    EXPECT_TRUE(SaveFile::damagedCopies(profilePath()).empty());
+    ASSERT_TRUE(controller.Save());
+    EXPECT_EQ(readFile(profilePath()), played);
+}
+
+// Some file systems refuse to open or flush a folder; the renamed file is in place all the same.
+TEST_F(ProfileStoreTest, AFolderThatCannotBeFlushedAfterTheRenameIsASavedFile) {
+    AtomicFile::setFolderSync([](const std::string&, std::string& why) {
+        why = "Invalid argument";
+        return false;
+    });
+    Log::Capture log;
+    PlayerDataController& store = startProfileStore();
+    EXPECT_EQ(store.playerData.PlayerGold, TestHolder::kGold) << "a fresh profile, not the damaged-file one";
+    EXPECT_EQ(readFile(profilePath()), fixtureBytes("fresh_profile.Gd"));
+    EXPECT_TRUE(SaveFile::damagedCopies(profilePath()).empty());
+    EXPECT_TRUE(log.contains("could not flush the folder"));
+    EXPECT_FALSE(log.contains("Could not save"));
+    store.playerData.PlayerGold = 4321;
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(startProfileStore().playerData.PlayerGold, 4321);
+}
+
+TEST_F(ProfileStoreTest, EachDamagedFileIsKeptUnderItsOwnNameTheFiveNewest) {
+    const std::vector<std::string> damaged = {"one", "two", "three", "four", "five", "six", "seven"};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        dir.write("GameState.Gd", damaged[i]);
+        startProfileStore();
+        const std::vector<std::string> copies = SaveFile::damagedCopies(profilePath());
+        ASSERT_EQ(copies.size(), std::min<std::size_t>(i + 1, SaveFile::kKeptDamagedCopies));
+        // Oldest first: the copies hold the latest damaged files in the order they came.
+        for (std::size_t k = 0; k < copies.size(); ++k) EXPECT_EQ(readFile(copies[k]), damaged[i + 1 - copies.size() + k]);
+    }
 }
 
 // A save killed after the new bytes are written but before they replace the profile.
@@ -163,6 +233,73 @@ bool inReadOnlyFolder(const std::filesystem::path& folder, const std::function<b
     return ok;
 }
 
+// Runs `body` with writes stopping after `bytes` bytes, as on a full disk.
+void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    body();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// The damaged file stays where it is until its copy and the rebuilt profile can be written.
+TEST_F(ProfileStoreTest, ADamagedFileOnAFullDiskStaysUntilThereIsRoom) {
+    const std::string damaged(300, 'x');
+    dir.write("GameState.Gd", damaged);
+    withFileSizeLimit(64, [&] {
+        Log::Capture log;
+        PlayerDataController& store = startProfileStore();
+        EXPECT_EQ(store.playerData.PlayerGold, TestHolder::kGold + 15000);
+        EXPECT_TRUE(log.contains("nor keep a copy of it"));
+        EXPECT_FALSE(store.Save()) << "no save writes over a damaged file that is not kept";
+    });
+    EXPECT_EQ(readFile(profilePath()), damaged);
+    EXPECT_TRUE(SaveFile::damagedCopies(profilePath()).empty());
+
+    // A save once the disk has room keeps the damaged file first.
+    EXPECT_TRUE(PlayerDataController::Instance->Save());
+    ASSERT_EQ(SaveFile::damagedCopies(profilePath()).size(), 1u);
+    EXPECT_EQ(readFile(SaveFile::damagedCopies(profilePath())[0]), damaged);
+
+    // Or, had the game ended, the next start with room gives the damaged-file profile.
+    std::filesystem::remove(SaveFile::damagedCopies(profilePath())[0]);
+    dir.write("GameState.Gd", damaged);
+    withFileSizeLimit(64, [&] { startProfileStore(); });
+    EXPECT_EQ(readFile(profilePath()), damaged);
+    EXPECT_EQ(startProfileStore().playerData.PlayerGold, TestHolder::kGold + 15000);
+    EXPECT_EQ(readFile(profilePath()), fixtureBytes("damaged_reset_profile.Gd"));
+    EXPECT_EQ(readFile(newestDamagedCopy()), damaged);
+}
+
+// Runs `check` in a child process that is stopped if it takes more than a few seconds, and tells
+// whether it finished and passed: for code that would block for ever when it is wrong.
+bool finishesAndPasses(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Opening a FIFO for reading waits for a writer; the store must neither wait nor read it.
+TEST_F(ProfileStoreTest, AFifoUnderTheProfileNameIsRefusedAtOnceAndMovedAside) {
+    ASSERT_EQ(mkfifo(profilePath().c_str(), 0600), 0);
+    EXPECT_TRUE(finishesAndPasses([&] {
+        Log::Capture log;
+        const PlayerDataController& store = startProfileStore();
+        return store.playerData.PlayerGold == TestHolder::kGold + 15000 && log.contains("not a regular file");
+    }));
+    EXPECT_EQ(readFile(profilePath()), fixtureBytes("damaged_reset_profile.Gd"));
+    ASSERT_EQ(SaveFile::damagedCopies(profilePath()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(newestDamagedCopy()));
+}
+
 TEST_F(ProfileStoreTest, AFailedWriteKeepsThePreviousFileAndTheChanges) {
     PlayerDataController& store = startProfileStore();
     const std::string saved = readFile(profilePath());
@@ -175,26 +312,24 @@ TEST_F(ProfileStoreTest, AFailedWriteKeepsThePreviousFileAndTheChanges) {
     });
     EXPECT_TRUE(refused);
 
-    // A full disk: the write stops after a few bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    {
+    // A full disk: the write stops after a few bytes. The player is told once, and the failure
+    // stands until a save succeeds.
+    withFileSizeLimit(64, [&] {
         Log::Capture log;
         EXPECT_FALSE(store.Save());
         EXPECT_TRUE(log.contains(profilePath()));
-    }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, SIG_DFL);
+    });
     EXPECT_EQ(readFile(profilePath()), saved);
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::temporaryPath(profilePath())));
+    ASSERT_TRUE(SaveFile::unsaved());
+    EXPECT_NE(SaveFile::unsaved()->find("Could not save " + profilePath()), std::string::npos);
+    ASSERT_TRUE(Notice::current());
+    EXPECT_EQ(Notice::current()->text, "Your progress cannot be saved in " + dir.path().string());
 
     // The next save, once the disk has room again, writes the changes.
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(decodeProfile(readFile(profilePath())).PlayerGold, 3333);
+    EXPECT_FALSE(SaveFile::unsaved());
 }
 
 } // namespace

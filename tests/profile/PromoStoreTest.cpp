@@ -87,8 +87,10 @@ TEST_F(PromoStoreTest, ADamagedFileIsKeptBesideAndTheHolderListReturns) {
     Log::Capture log;
     startPromoStore();
     EXPECT_EQ(readFile(promoPath()), fixtureBytes("promotions.Gd"));
-    EXPECT_EQ(readFile(SaveFile::damagedPath(promoPath())), "not a save file");
-    EXPECT_TRUE(log.contains(SaveFile::damagedPath(promoPath())));
+    const std::vector<std::string> copies = SaveFile::damagedCopies(promoPath());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readFile(copies[0]), "not a save file");
+    EXPECT_TRUE(log.contains("kept it as " + copies[0]));
 }
 
 TEST_F(PromoStoreTest, PicksOnlyPromotionsNotYetFollowed) {
@@ -151,18 +153,23 @@ TEST_F(PromoStoreTest, LinksThatAreNotWebAddressesAreNeverOpened) {
     const std::string opened = recordOpenedPages();
     const std::vector<std::string> links = {"file:///etc/passwd", "javascript:alert(1)", "sh -c 'touch /tmp/x'"};
     const PromoDataController& store = startPromoStore(links);
-    for (const std::string& link : links) {
-        SCOPED_TRACE(link);
-        Log::Capture log;
+    const auto follow = [](const std::string& link) {
         PromoDataSerializeableScript promo;
         promo.Id = 1;
         promo.gameLink = link;
         PromoDataController::Instance->follow(promo);
+    };
+    for (const std::string& link : links) {
+        SCOPED_TRACE(link);
+        Log::Capture log;
+        follow(link);
         EXPECT_TRUE(log.contains("Refused to open"));
+        EXPECT_FALSE(log.contains("Opening ")) << "no opener was started";
     }
     EXPECT_TRUE(store.playerData.PromoListList->at(0).isPromoClicked);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(std::filesystem::exists(opened));
+    // A web address after them is the only page the opener ever sees.
+    follow("https://example.com/game");
+    EXPECT_EQ(waitForPages(opened, 1), std::multiset<std::string>{"https://example.com/game"});
 }
 
 } // namespace

@@ -45,6 +45,16 @@ TEST(SaveFileFixtureTest, DumpReadsBackAsTheSameFile) {
     for (const char* name : kCanonical) {
         SCOPED_TRACE(name);
         const std::string bytes = fixtureBytes(std::string(name) + ".Gd");
+        if (std::string_view(name) == "no_stars_profile") {
+            // A repair tool writes nothing the game would set aside as damaged.
+            try {
+                saveFileFromJson(saveFileToJson(bytes));
+                ADD_FAILURE() << "written";
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "the game would not read it: the profile has no StarsList");
+            }
+            continue;
+        }
         const std::string fromJson = saveFileFromJson(saveFileToJson(bytes));
         if (std::string_view(name) == "promotions_followed") {
             // One link object shared by two promotions becomes two equal strings in JSON.

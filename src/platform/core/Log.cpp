@@ -1,7 +1,9 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/LocalTime.h"
+
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -11,6 +13,8 @@ namespace {
 
 struct LogState {
     std::unique_ptr<std::ofstream> file;
+    std::string path;
+    std::uintmax_t size = 0; // bytes in the file
     std::vector<Log::Capture*> captures;
     bool quiet = false;
 };
@@ -29,27 +33,53 @@ const char* levelName(LogLevel level) {
     return "info";
 }
 
+// Opens the file for appending, first moving a full one to "<path>.1" (replacing the older one).
+void open(LogState& s, bool full) {
+    s.file.reset();
+    std::error_code error;
+    s.size = std::filesystem::file_size(s.path, error);
+    if (error) s.size = 0;
+    if (full || s.size >= Log::kRotateBytes) {
+        std::filesystem::rename(s.path, Log::rotatedPath(s.path), error);
+        s.size = 0;
+    }
+    s.file = std::make_unique<std::ofstream>(s.path, std::ios::app);
+    if (!*s.file) {
+        s.file.reset();
+        std::cerr << "[warning] cannot open the log file " << s.path << '\n';
+    }
+}
+
 } // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
     LogState& s = state();
     for (Capture* capture : s.captures) capture->add(std::string(line));
     if (!s.quiet) std::cerr << "[" << levelName(level) << "] " << line << '\n';
-    if (s.file && *s.file) {
-        *s.file << "[" << levelName(level) << "] " << line << '\n';
-        s.file->flush();
-    }
+    writeFile(level, line);
+}
+
+void Log::writeFile(LogLevel level, std::string_view line) {
+    LogState& s = state();
+    if (!s.file) return;
+    const std::string text = localTimeText("%Y-%m-%d %H:%M:%S") + " [" + levelName(level) + "] " + std::string(line) + "\n";
+    if (s.size > 0 && s.size + text.size() > kRotateBytes) open(s, true);
+    if (!s.file || !*s.file) return;
+    *s.file << text;
+    s.file->flush();
+    s.size += text.size();
 }
 
 void Log::setFile(const std::string& path) {
     LogState& s = state();
     s.file.reset();
-    if (path.empty()) return;
-    s.file = std::make_unique<std::ofstream>(path, std::ios::app);
-    if (!*s.file) {
-        s.file.reset();
-        std::cerr << "[warning] cannot open the log file " << path << '\n';
-    }
+    s.path = path;
+    if (!path.empty()) open(s, false);
+}
+
+void Log::beginRun(std::string_view description) {
+    // A line that stands out between runs in the file; the terminal shows one run anyway.
+    writeFile(LogLevel::Info, "==== " + std::string(description));
 }
 
 void Log::setQuiet(bool quiet) { state().quiet = quiet; }

@@ -1,6 +1,9 @@
 #pragma once
-// Debug log lines at three levels, written to stderr and to vardune.log in the data folder.
+// Debug log lines at three levels, written to stderr and to vardune.log in the data folder. In
+// the file each line has its local time, each run begins with a header line, and the file is
+// kept small: past 1 MB it becomes "vardune.log.1" (replacing the older one) and a new one starts.
 // Tests capture lines with Log::Capture instead of reading stderr.
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,6 +22,10 @@ public:
     static void write(LogLevel level, std::string_view line);
     // Appends every later line to this file (empty path: stop writing to a file).
     static void setFile(const std::string& path);
+    // The line that starts a run in the file: what runs and how it was started.
+    static void beginRun(std::string_view description);
+    static constexpr std::uintmax_t kRotateBytes = 1u << 20;
+    static std::string rotatedPath(const std::string& path) { return path + ".1"; }
     // Silences stderr (the lines still reach the file and any capture).
     static void setQuiet(bool quiet);
 
@@ -38,6 +45,7 @@ public:
     };
 
 private:
+    static void writeFile(LogLevel level, std::string_view line);
     template <typename... Args> static std::string join(const Args&... args) {
         std::ostringstream out;
         (out << ... << args);

@@ -1,5 +1,7 @@
 #include "platform/os/AtomicFile.h"
 
+#include "platform/core/Log.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,23 @@ namespace {
 std::string folderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     return folder.empty() ? "." : folder;
+}
+
+bool syncFolder(const std::string& folder, std::string& error) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        error = std::string("cannot open it: ") + std::strerror(errno);
+        return false;
+    }
+    const bool synced = ::fsync(dir) == 0;
+    if (!synced) error = std::string("cannot flush it: ") + std::strerror(errno);
+    ::close(dir);
+    return synced;
+}
+
+AtomicFile::FolderSync& folderSync() {
+    static AtomicFile::FolderSync sync = syncFolder;
+    return sync;
 }
 
 } // namespace
@@ -71,14 +90,17 @@ bool AtomicFile::commit() {
         return fail("cannot replace", path_);
     }
     committed_ = true;
-    // The rename is only durable once the folder's entry is on the disk too.
+    // The rename is only durable once the folder's entry is on the disk too. Some file systems
+    // refuse to open or flush a folder; the new file is in place all the same, so the save has
+    // succeeded, if less surely.
     const std::string folder = folderOf(path_);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return fail("cannot open the folder", folder);
-    const bool synced = ::fsync(dir) == 0;
-    ::close(dir);
-    return synced || fail("cannot flush the folder", folder);
+    if (std::string why; !folderSync()(folder, why))
+        Log::warning("Saved ", path_, " but could not flush the folder ", folder, " (", why,
+                     "): the save may not survive a power cut");
+    return true;
 }
+
+void AtomicFile::setFolderSync(FolderSync sync) { folderSync() = sync ? sync : syncFolder; }
 
 bool AtomicFile::replace(const std::string& path, std::string_view bytes, std::string& error) {
     AtomicFile file(path);

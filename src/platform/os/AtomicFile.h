@@ -17,7 +17,9 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool write(std::string_view bytes);
-    // Flushes, renames over the target, flushes the folder. False (and error()) when any step fails.
+    // Flushes, renames over the target, flushes the folder. False (and error()) when a step up to
+    // the rename fails; once the rename has happened it is true, and a folder that cannot be
+    // flushed is a warning in the log.
     bool commit();
     // What went wrong, naming the file and the system's reason.
     const std::string& error() const { return error_; }
@@ -26,6 +28,11 @@ public:
     static bool replace(const std::string& path, std::string_view bytes, std::string& error);
     // Where the bytes wait until the rename: the target's name with ".tmp", in the same folder.
     static std::string temporaryPath(const std::string& path) { return path + ".tmp"; }
+
+    // How the folder is flushed after the rename: true when it was, else false and why. Tests put
+    // in a failing one; nullptr restores the system's.
+    using FolderSync = bool (*)(const std::string& folder, std::string& why);
+    static void setFolderSync(FolderSync sync);
 
 private:
     bool fail(const std::string& what, const std::string& file);

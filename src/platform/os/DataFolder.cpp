@@ -30,7 +30,11 @@ const std::string& DataFolder::path() {
     if (f.empty()) f = defaultPath();
     std::error_code error;
     std::filesystem::create_directories(f, error);
-    if (error) Log::error("cannot create the data folder ", f, ": ", error.message());
+    static std::string reported; // each folder's fault once, not at every save
+    if (error && reported != f) {
+        reported = f;
+        Log::error("cannot create the data folder ", f, ": ", error.message());
+    }
     return f;
 }
 

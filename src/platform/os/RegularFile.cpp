@@ -31,7 +31,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt; // nothing there, or no folder to hold it
         throw systemError("cannot open the file");
     }
     const FileCloser closer{fd};
