@@ -13,18 +13,19 @@ TEST(SceneryArtTest, MeshesHaveTheSizesScenesPlaceThemBy) {
         MeshPtr mesh;
         glm::vec3 size;  // expected extent, m
         float tolerance; // m
+        float base;      // m, its lowest point against its origin: 0 stands on it, a coin spins about it
     } cases[] = {
-        {"ramp", SceneryArt::ramp({3, 1.2f, 4}), {3.16f, 1.27f, 4.0f}, 0.12f},
-        {"gate", SceneryArt::checkpointGate(6), {6.3f, 4.11f, 0.4f}, 0.15f},
-        {"coin", SceneryArt::coin(), {0.64f, 0.64f, 0.1f}, 0.03f},
-        {"health kit", SceneryArt::healthKit(), {0.5f, 0.42f, 0.28f}, 0.02f},
-        {"pine", SceneryArt::pineTree(0), {3.8f, 6.6f, 3.8f}, 0.9f},
+        {"ramp", SceneryArt::ramp({3, 1.2f, 4}), {3.16f, 1.27f, 4.0f}, 0.12f, 0},
+        {"gate", SceneryArt::checkpointGate(6), {6.3f, 4.11f, 0.4f}, 0.15f, 0},
+        {"coin", SceneryArt::coin(), {0.64f, 0.64f, 0.1f}, 0.03f, -0.305f},
+        {"health kit", SceneryArt::healthKit(), {0.5f, 0.42f, 0.28f}, 0.02f, 0},
+        {"pine", SceneryArt::pineTree(0), {3.8f, 6.6f, 3.8f}, 0.9f, 0},
     };
     for (const auto& c : cases) {
         const Bounds& b = c.mesh->bounds();
         const glm::vec3 size = b.max - b.min;
         EXPECT_GT(c.mesh->triangleCount(), 10u) << c.what;
-        EXPECT_NEAR(b.min.y, 0.0f, 0.35f) << c.what << " stands on its base";
+        EXPECT_NEAR(b.min.y, c.base, 0.01f) << c.what << " neither floats nor sinks";
         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(size[axis], c.size[axis], c.tolerance) << c.what << " axis " << axis;
     }
 }

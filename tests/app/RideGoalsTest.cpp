@@ -37,7 +37,10 @@ double maxAbs(const Samples& samples, const char* angle, double from = 0.0, doub
 }
 
 const nlohmann::json& at(const Samples& samples, double t) {
-    return *std::find_if(samples.begin(), samples.end(), [&](const nlohmann::json& s) { return s["t"].get<double>() >= t - 1e-6; });
+    const auto found = std::find_if(samples.begin(), samples.end(), [&](const nlohmann::json& s) { return s["t"].get<double>() >= t - 1e-6; });
+    if (found == samples.end())
+        throw std::runtime_error("no sample at t = " + std::to_string(t) + " s: the ride has " + std::to_string(samples.size()) + " samples");
+    return *found;
 }
 
 double horizontalDistance(const nlohmann::json& a, const nlohmann::json& b) {
@@ -176,6 +179,8 @@ TEST(RideGoalsTest, OffTheJumpItFliesAndLandsOnItsWheels) {
     // Off the deck's lip at about 8.5 s, down the landing slope, out on the flat from about 10.5 s.
     const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--seconds", "14", "--every", "0.05"});
     EXPECT_GE(longestFlight(s, 0.05), 1.0) << "air for a back flip";
+    // The front wheel leaves the lip first: the telemetry tells the two wheels apart.
+    EXPECT_TRUE(std::any_of(s.begin(), s.end(), [](const auto& x) { return x["front_in_air"] && !x["rear_in_air"]; }));
     EXPECT_LT(maxAbs(s, "roll"), 25.0);
     EXPECT_LT(maxAbs(s, "pitch", 11.0), 15.0);
     EXPECT_FALSE(s.back()["crashed"].get<bool>());

@@ -23,10 +23,9 @@ protected:
         sticks = &pad.addComponent<mobileControls>();
         sticks->bgImgJoyRight = &background(pad, {1, 0}, {200, 200}, {-80, 20});  // spans x 1000..1200, y 20..220
         sticks->bgImgJoyLeft = &background(pad, {0, 0}, {200, 150}, {220, 10});   // spans x 20..220, y 10..160
-        for (const char* name : {"Button_X", "Button_R", "Button_Rf", "Button_rev"}) {
-            static float x = 500;
+        float x = 500;
+        for (const char* name : {"Button_X", "Button_R", "Button_Rf", "Button_rev"})
             ui::image(pad.transform(), name, {{0, 1}, {60, 60}, {x += 80, -100}}, ui::kButton);
-        }
         frames(1);
     }
     Image& background(GameObject& pad, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {

@@ -138,13 +138,16 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressThenSwitchesAtFrameEnd) {
 TEST_F(LifecycleTest, UnknownSceneLogsAndKeepsTheCurrentOne) {
     Log::Capture captured;
     engine.scenes().loadScene("Nowhere");
-    engine.scenes().loadScene(99);
+    // Indices just outside the registered ones as well as far off.
+    const int count = engine.scenes().sceneCountInBuildSettings();
+    for (const int index : {-1, count, 99}) engine.scenes().loadScene(index);
     const auto load = engine.scenes().loadSceneAsync("Nowhere");
     frames(6);
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Empty");
     EXPECT_FALSE(load->isDone);
     EXPECT_TRUE(captured.contains("Scene 'Nowhere' couldn't be loaded because it is not registered"));
-    EXPECT_TRUE(captured.contains("build index 99"));
+    for (const int index : {-1, count, 99})
+        EXPECT_TRUE(captured.contains("build index " + std::to_string(index) + " couldn't be loaded")) << index;
 }
 
 TEST_F(LifecycleTest, ReloadByIndexRebuildsTheScene) {

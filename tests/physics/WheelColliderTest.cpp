@@ -153,6 +153,27 @@ TEST_F(WheelTest, LowSidewaysStiffnessLetsThePushSlide) {
     EXPECT_GT(slide[1], 3.0f);
 }
 
+// A locked wheel sliding sideways: the brake's pull and the sideways grip together stay within
+// the larger of the two grips at these slips, instead of each taking its own full share.
+TEST_F(WheelTest, BrakingAndSidewaysGripShareOneLimit) {
+    ground();
+    Rigidbody& body = cart(0.5f);
+    steps(50);
+    for (WheelCollider* w : wheels) w->brakeTorque = 1e6f;
+    body.setVelocity({4, 0, 6});
+    steps(1);
+    for (const WheelCollider* w : wheels) {
+        WheelHit hit;
+        ASSERT_TRUE(w->getGroundHit(hit));
+        const float braking = w->forwardFriction.evaluate(std::abs(hit.forwardSlip)) * hit.force;
+        const float cornering = w->sidewaysFriction.evaluate(hit.sidewaysSlip) * hit.force;
+        ASSERT_GT(std::min(braking, cornering), 0.0f) << "the tyre slides both ways";
+        EXPECT_GT(std::abs(hit.forwardForce), 0.2f * braking);
+        EXPECT_GT(std::abs(hit.sidewaysForce), 0.2f * cornering);
+        EXPECT_LE(std::hypot(hit.forwardForce, hit.sidewaysForce), 1.02f * std::max(braking, cornering));
+    }
+}
+
 TEST_F(WheelTest, BrakingToStandstillNeverReversesTheSpin) {
     ground();
     Rigidbody& body = cart(0.5f);

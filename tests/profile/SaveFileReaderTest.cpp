@@ -152,6 +152,11 @@ TEST(SaveFileReaderTest, RefusesProfilesOfTheWrongShape) {
              .u8(2).i32(3).text(kIntList).i32(2).text("_items").text("_size").reference(4).int32Value(9)
              .u8(15).i32(4).i32(1).u8(8).i32(0).end().str(),
          "claims 9 entries in an array of 1"},
+        {"list one entry longer than its array",
+         root("PlayerDataSerializeable").i32(1).text("StarsList").u8(2).i32(2)
+             .u8(2).i32(3).text(kIntList).i32(2).text("_items").text("_size").reference(4).int32Value(2)
+             .u8(15).i32(4).i32(1).u8(8).i32(0).end().str(),
+         "claims 2 entries in an array of 1"},
         {"null vehicle",
          root("PlayerDataSerializeable").i32(1).text("CarsList").u8(2).i32(2)
              .u8(2).i32(3).text(kCarList).i32(2).text("_items").text("_size").reference(4).int32Value(1)
@@ -174,13 +179,23 @@ TEST(SaveFileReaderTest, RefusesProfilesOfTheWrongShape) {
     }
 }
 
-// Only FormatError may come out, for a cut-off, flipped or random file alike.
-void expectReadOrRefused(std::string_view bytes) {
+// Refused with a FormatError, by the reader and the dump alike.
+void expectRefused(std::string_view bytes) {
+    EXPECT_THROW(rewriteSaveFile(bytes), nrbf::FormatError);
+    EXPECT_THROW((void)saveFileToJson(bytes), nrbf::FormatError);
+}
+
+// A damaged file that still decodes (a flipped bit in a value) must read as a record that writes
+// back unchanged; anything else must be refused with a FormatError, never another fault.
+void expectRefusedOrStable(std::string_view bytes) {
+    std::string rewritten;
     try {
-        rewriteSaveFile(bytes);
-        (void)saveFileToJson(bytes);
+        rewritten = rewriteSaveFile(bytes);
     } catch (const nrbf::FormatError&) {
+        return; // any other exception fails the test
     }
+    EXPECT_EQ(rewriteSaveFile(rewritten), rewritten);
+    EXPECT_NO_THROW((void)saveFileToJson(bytes)) << "a stream the reader takes dumps too";
 }
 
 TEST(SaveFileReaderTest, EveryTruncationIsRefused) {
@@ -198,10 +213,10 @@ TEST(SaveFileReaderTest, DamagedAndRandomBytesNeverCrash) {
         std::string bytes = played;
         for (int flips = 1 + static_cast<int>(random() % 4); flips > 0; --flips)
             bytes[random() % bytes.size()] ^= static_cast<char>(1 << (random() % 8));
-        expectReadOrRefused(bytes);
+        expectRefusedOrStable(bytes);
         std::string noise(random() % 64, '\0');
         for (char& c : noise) c = static_cast<char>(random());
-        expectReadOrRefused(noise);
+        expectRefused(noise);
     }
 }
 
@@ -209,8 +224,12 @@ TEST(SaveFileReaderTest, DamagedAndRandomBytesNeverCrash) {
 TEST(SaveFileReaderTest, FuzzRegressions) {
     for (const auto& entry : std::filesystem::directory_iterator(fixturePath("regressions"))) {
         SCOPED_TRACE(entry.path().filename().string());
-        expectReadOrRefused(readFile(entry.path().string()));
+        expectRefusedOrStable(readFile(entry.path().string()));
     }
+    EXPECT_THROW(rewriteSaveFile(readFile(fixturePath("regressions/class_with_id_naming_itself.Gd"))), nrbf::FormatError);
+    // Read and written back: the list stays empty, and the copy is the same again.
+    const std::string emptyList = rewriteSaveFile(readFile(fixturePath("regressions/empty_int_list_written_back.Gd")));
+    EXPECT_EQ(rewriteSaveFile(emptyList), emptyList);
 }
 
 } // namespace
