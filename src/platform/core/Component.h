@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,9 +45,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // A per-step or per-frame hook left empty notes it on its first call, so the loop skips it after.
+    virtual void fixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
+    virtual void update() { emptyHooks_ |= kUpdateHook; }
+    virtual void lateUpdate() { emptyHooks_ |= kLateUpdateHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -63,8 +65,10 @@ private:
     friend class Scene;
     friend class SceneManager;
 
-    // Which hooks a subclass overrides is found once, so the loop skips empty ones cheaply.
     void refreshLiveState();
+
+    enum : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    std::uint8_t emptyHooks_ = 0; // the hooks this component's class leaves empty, as met
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

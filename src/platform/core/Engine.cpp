@@ -37,7 +37,7 @@ bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::useWallClock(bool wallClock) { Time::wallClock_ = wallClock; }
 
-template <typename Hook> void Engine::forEachLive(Hook hook) {
+template <typename Hook> void Engine::forEachLive(std::uint8_t hookBit, Hook hook) {
     for (Scene* scene : scenes_.loadedScenes()) {
         const auto& objects = scene->objects();
         for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -46,7 +46,7 @@ template <typename Hook> void Engine::forEachLive(Hook hook) {
             const auto& components = object->components();
             for (std::size_t j = 0; j < components.size(); ++j) {
                 Component* c = components[j].get();
-                if (c->live_ && c->started_ && !c->destroyQueued_) hook(*c);
+                if (c->live_ && c->started_ && !c->destroyQueued_ && !(c->emptyHooks_ & hookBit)) hook(*c);
             }
         }
     }
@@ -87,7 +87,7 @@ void Engine::runFrame(float unscaledSeconds) {
         Time::inFixedStep_ = true;
         Time::fixedTime_ += step;
         ++Time::fixedStepCount_;
-        forEachLive([](Component& c) { c.fixedUpdate(); });
+        forEachLive(Component::kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s->physicsStep(static_cast<float>(step));
         Time::inFixedStep_ = false;
         ++stats_.fixedSteps;
@@ -97,9 +97,9 @@ void Engine::runFrame(float unscaledSeconds) {
 
     Time::time_ += Time::deltaTime_;
     runPendingStarts();
-    forEachLive([](Component& c) { c.update(); });
+    forEachLive(Component::kUpdateHook, [](Component& c) { c.update(); });
     scheduler_.run();
-    forEachLive([](Component& c) { c.lateUpdate(); });
+    forEachLive(Component::kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
     for (auto& s : systems_) s->lateFrame();
 
     if (rendering_)

@@ -76,7 +76,7 @@ private:
     friend class Component;
     void queueStart(Component& component);
     void runPendingStarts();
-    template <typename Hook> void forEachLive(Hook hook);
+    template <typename Hook> void forEachLive(std::uint8_t hookBit, Hook hook);
 
     SceneManager scenes_;
     Scheduler scheduler_;
