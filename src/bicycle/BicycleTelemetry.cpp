@@ -2,6 +2,7 @@
 
 #include "bicycle/RiderControls.h"
 
+#include "platform/core/Engine.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/DevOverlay.h"
 
@@ -25,6 +26,8 @@ void BicycleTelemetry::start() {
 }
 
 void BicycleTelemetry::lateUpdate() {
+    // The overlay is only ever seen in drawn frames; a headless run need not format its text.
+    if (!Engine::current().rendering()) return;
     const bicycle_code* b = bike.get();
     if (!b) return;
     DevOverlay::plot("Speed (km/h)", b->bikeSpeed);
