@@ -6,7 +6,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/CarKitWaypoints.h"
 #include "profile/MConstants.h"
-#include "race/CheckPoint.h"
 #include "race/Timer.h"
 
 #include <algorithm>
@@ -171,12 +170,13 @@ void Kovo_AICarController::onDisable() {
     }
 }
 
+void Kovo_AICarController::noteFinish() {
+    if (finished) return;
+    finished = true;
+    finishClock = Timer::Instance ? Timer::Instance->time : 0.0f;
+}
+
 void Kovo_AICarController::onTriggerEnter(Collider& other) {
-    // The finish's gate may switch this controller off first: the crossing is noted all the same.
-    if (const auto* gate = other.gameObject().getComponent<CheckPoint>(); gate && gate->isFinishPoint && !finished) {
-        finished = true;
-        finishClock = Timer::Instance ? Timer::Instance->time : 0.0f;
-    }
     if (const auto* zone = other.gameObject().getComponent<CarKitBrakeZone>()) {
         inBrakeZone = true;
         maximumSpeedInBrakeZone = zone->targetSpeed;

@@ -15,11 +15,13 @@ public:
     // The run's record, for the report.
     float longestStuckSeconds = 0.0f; // s, the longest stop in a row
     int resets = 0;                   // back-offs when stuck, and stand-ups after falls
-    bool finished = false;            // crossed the finish
-    float finishClock = 0.0f;         // s on the race clock when it did
+    bool finished = false;            // counted home at the finish
+    float finishClock = 0.0f;         // s on the race clock when it was
 
     // maximumSpeed back to its set-up value (2 s after a tip-over recovery halved it).
     void resetSpeed() { maximumSpeed = tempMaxSpeed; }
+    // The finish counted this rider home, now on the race clock.
+    void noteFinish();
 
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;

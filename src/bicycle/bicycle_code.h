@@ -64,6 +64,9 @@ public:
     void ApplyLocalPositionToVisuals(WheelCollider& collider);
     void RearSuspensionRestoration();
     void FrontSuspensionRestoration(int sprWeakness);
+    // The restart key's: the rider back on, the bicycle upright and still, here or at the fixed
+    // start point.
+    void restart(bool toStartPoint);
 
     // km/h rounded to the tenth, halves to the even tenth.
     static float roundSpeed(float kmh);
@@ -80,7 +83,6 @@ private:
     void pedal(float V);
     void frontBrake(float V, bool rearBrakeOn);
     void rearBrake(bool rearBrakeOn);
-    void restart(bool toStartPoint);
     void applyCentreOfMass();
     void setWheelTorques(float motor, float brake);
     bool stuntHolds() const;

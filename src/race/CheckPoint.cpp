@@ -1,5 +1,6 @@
 #include "race/CheckPoint.h"
 
+#include "ai/Kovo_AICarController.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/CarKitCamera.h"
@@ -18,9 +19,18 @@ void paintGreen(GameObject& object) {
     if (auto* renderer = object.getComponent<MeshRenderer>()) renderer->material = LevelsManager::instance->greenCheckPointMaterial;
 }
 
+// The gate's trigger: its sphere collider, or its box collider when it has none.
+Collider* triggerOf(GameObject& gate) {
+    if (auto* sphere = gate.getComponent<SphereCollider>()) return sphere;
+    return gate.getComponent<BoxCollider>();
+}
+
 } // namespace
 
 void CheckPoint::start() {
+    Collider* trigger = triggerOf(gameObject());
+    if (isStartPoint || (trigger && trigger->enabled())) openToPlayer_ = true; // a gate authored live is open
+    if (isFinishPoint && trigger) trigger->setEnabled(true);
     if (!isStartPoint) return;
     if (CheckPointController::instance) CheckPointController::instance->targetCheckPoint = target;
     paintGreen(gameObject());
@@ -28,9 +38,9 @@ void CheckPoint::start() {
 
 void CheckPoint::openNext() {
     if (!nextPoint) return;
-    if (auto* sphere = nextPoint->getComponent<SphereCollider>()) sphere->setEnabled(true);
-    else if (auto* box = nextPoint->getComponent<BoxCollider>()) box->setEnabled(true);
+    if (Collider* trigger = triggerOf(*nextPoint)) trigger->setEnabled(true);
     auto* next = nextPoint->getComponent<CheckPoint>();
+    if (next) next->openToPlayer_ = true;
     if (CheckPointController::instance && next) CheckPointController::instance->targetCheckPoint = next->target;
     paintGreen(*nextPoint);
     if (InnerNextPoint) paintGreen(*InnerNextPoint);
@@ -39,11 +49,8 @@ void CheckPoint::openNext() {
 void CheckPoint::onTriggerEnter(Collider& other) {
     // The bicycle has more than one collider: the first to enter passes the gate.
     if (!gameObject().activeInHierarchy()) return;
-    if (isAiRider(other) && isFinishPoint) {
-        ++MConstants::finnishcount;
-        if (Velk_Demo::instance) Velk_Demo::instance->stopAiRiders(); // the first AI rider home stops them all
-    }
-    if (!isPlayerTag(other)) return;
+    if (isFinishPoint && isAiRider(other)) countAiRiderHome(other);
+    if (!isPlayerTag(other) || !openToPlayer_) return;
     if (isFinishPoint) {
         ++MConstants::finnishcount;
         if (nextPoint) nextPoint->setActive(true);
@@ -55,6 +62,15 @@ void CheckPoint::onTriggerEnter(Collider& other) {
     }
     if (CheckPointController::instance) CheckPointController::instance->resetPoint = target;
     gameObject().setActive(false);
+}
+
+void CheckPoint::countAiRiderHome(const Collider& other) {
+    auto* rider = rootObjectOf(other).getComponent<Kovo_AICarController>();
+    if (rider && !rider->enabled()) return; // stopped by the first home: out of the race, though it may roll on
+    if (!aiHome_.enter(other)) return;      // another collider of a bicycle already home
+    ++MConstants::finnishcount;
+    if (rider) rider->noteFinish();
+    if (Velk_Demo::instance) Velk_Demo::instance->stopAiRiders(); // the first AI rider home stops them all
 }
 
 } // namespace vd

@@ -1,10 +1,12 @@
 #pragma once
 // A gate of the checkpoint chain. Only the start gate's trigger is enabled at first; passing a
 // gate enables the next one, points the guide arrow at it, moves the reset point here and hides
-// this gate. The finish gate ends the level as a win.
+// this gate. The finish gate ends the level as a win. The AI riders race for the finish from the
+// start, so its trigger is live for them at once; the player still passes it only in turn.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
+#include "race/RaceTags.h"
 
 namespace vd {
 
@@ -24,6 +26,10 @@ protected:
 
 private:
     void openNext();
+    void countAiRiderHome(const Collider& other);
+
+    bool openToPlayer_ = false; // the gate before this one has been passed (or this is the first)
+    BodiesInside aiHome_;       // AI bicycles at the finish, never let out: each counts once
 };
 
 } // namespace vd

@@ -123,6 +123,8 @@ void Velk_Demo::ResetCar() {
     CheckPointController* checkpoints = CheckPointController::instance.get();
     if (!checkpoints || !checkpoints->resetPoint || !newVehicle) return;
     ++resetCount;
+    // The rider gets back on, as the restart key does, so a reset after a crash rides on at once.
+    if (auto* bike = newVehicle->getComponent<bicycle_code>()) bike->restart(false);
     if (auto* body = newVehicle->getComponent<Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
     const Transform& point = checkpoints->resetPoint->transform();
     newVehicle->transform().setPositionAndRotation(point.position() + kUp, point.rotation());

@@ -21,5 +21,25 @@ TEST(AIRaceTest, TheAutopilotBeatsTheRiders) {
     }
 }
 
+// A player who stands at the start sees an AI rider take the finish inside the level's time: the
+// first rider home stops the other, and the race waits for the player.
+TEST(AIRaceTest, ARiderFinishesFirstWhileThePlayerStandsAtTheStart) {
+    const auto& races = LevelCatalogue::shipped().race;
+    if (races.empty()) GTEST_SKIP() << "no race level ships yet";
+    const float time = races.front().time;
+    const nlohmann::json report = test::rideLevel("cartoon", 1, false, time);
+    const nlohmann::json& race = report["race"];
+    EXPECT_EQ(race["outcome"], "running") << race;
+    ASSERT_EQ(race["ai"].size(), 2u);
+    int home = 0;
+    for (const nlohmann::json& rider : race["ai"]) {
+        if (!rider["finished"].get<bool>()) continue;
+        ++home;
+        EXPECT_LE(rider["finish_clock"].get<double>(), time) << rider;
+    }
+    EXPECT_EQ(home, 1) << race;
+    EXPECT_EQ(report["mconstants"]["finnishcount"], 1) << "the rider home counts once";
+}
+
 } // namespace
 } // namespace vd

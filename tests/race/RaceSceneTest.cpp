@@ -14,6 +14,8 @@
 #include "bicycle/pedalControls.h"
 #include "bicycle/bike_sound.h"
 #include "bicycle/bicycle_code.h"
+#include "bicycle/biker_logic_mecanim.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,50 @@ TEST_F(RaceSceneTest, AFallOffersTheResetAndTheResetPutsTheBicycleBack) {
     EXPECT_NEAR(glm::distance(at(), glm::vec3(0, 1, 0)), 0.0f, 1e-3f);
     EXPECT_TRUE(spawner.reviveText->text.empty());
     EXPECT_TRUE(spawner.resetBtn->activeSelf()) << "the reset button stays for the rest of the race";
+}
+
+// However the reset comes (button, fall zone, revive), a crashed rider is back on the wheels and
+// pedals on without the restart key.
+TEST_F(RaceSceneTest, AResetAfterACrashPutsTheRiderBackOnTheWheelsPedalling) {
+    race();
+    auto& bike = *bicycle().getComponent<bicycle_code>();
+    auto& rider = *GameObject::findObjectOfType<biker_logic_mecanim>();
+    steps(20);
+    bicycle().transform().setPosition(at() + glm::vec3(0, 3.0f, 0));
+    steps(100); // a hard landing throws the rider
+    ASSERT_TRUE(bike.crashed);
+    ASSERT_TRUE(rider.ragdollLaunched);
+
+    Velk_Demo::instance->ResetCar();
+    Input::setKey("2", true); // full pedal
+    steps(60);
+    Input::reset();
+    EXPECT_FALSE(bike.crashed);
+    EXPECT_FALSE(rider.ragdollLaunched) << "the rag doll is gone";
+    EXPECT_GT(bike.bikeSpeed, 5.0f) << "the rider pedals again";
+}
+
+// The finish takes AI riders from the start, whatever the player has passed, and counts each
+// bicycle once however many of its colliders cross; the player still reaches it only in turn.
+TEST_F(RaceSceneTest, AnAIRiderHomeFirstCountsOnceAndThePlayerFinishesSecond) {
+    race();
+    GameObject& rider = instantiate(bicycleTemplate(aiBicycles()[0], true), {30, 1, 0}, glm::quat(1, 0, 0, 0));
+    const auto putRider = [&](glm::vec3 where) {
+        rider.transform().setPositionAndRotation(where + glm::vec3(0, 0.4f, 0), glm::quat(1, 0, 0, 0));
+        rider.getComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));
+        steps(3);
+    };
+    putRider(gate(60));
+    EXPECT_EQ(MConstants::finnishcount, 1) << "one bicycle home, though both its colliders crossed";
+    putRider({30, 0, 60});
+    putRider(gate(60));
+    EXPECT_EQ(MConstants::finnishcount, 1) << "a bicycle home counts once";
+
+    teleport(gate(60));
+    EXPECT_FALSE(MConstants::isGameOver) << "the player's finish opens only after the gate before it";
+    for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_EQ(MConstants::finnishcount, 2) << "the player is second home";
 }
 
 TEST_F(RaceSceneTest, TimedMissionsCountDownAndEndAtZero) {
