@@ -1,6 +1,6 @@
 // Every level the menus offer, ridden headless from start to end, one test per level so the test
 // runner rides them side by side: the autopilot wins each story level inside its time (or by
-// surviving it), wins each race, and left to themselves both AI riders ride their whole route.
+// surviving it), wins each race, and left to themselves the AI riders race for the finish.
 #include "LevelRun.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -43,7 +43,7 @@ TEST_P(StoryLevelProof, TheAutopilotWinsAtTheFinishInsideTheTimeOrBySurviving) {
     EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "LEVEL");
 }
 
-TEST_P(RaceLevelProof, TheAutopilotWinsAndBothRidersRideTheirWholeRoute) {
+TEST_P(RaceLevelProof, TheAutopilotWinsAndTheRidersRaceTheirRoutesToTheFinish) {
     const LevelData& level = shippedLevel(LevelCatalogue::shipped().race, GetParam());
     SCOPED_TRACE(level.file);
     const auto number = static_cast<std::size_t>(GetParam());
@@ -52,16 +52,24 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndBothRidersRideTheirWholeRoute) {
     EXPECT_EQ(won["place"], 1) << won;
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
 
-    // The race ends for everyone when the player finishes: the riders ride their routes to the
-    // end with the player standing at the start, within twice the level's reference time (a
-    // rider waits at its route's end, so its stuck time says nothing here).
+    // With the player standing at the start, the AI riders ride their routes within twice the
+    // level's reference time. A rider that takes the finish has ridden its whole route and stops
+    // the other, which raced behind it; a route that ends short of the finish leaves its rider
+    // waiting there (so its stuck time says nothing here).
     const nlohmann::json report = test::rideLevel("cartoon", number, false, 2.0f * level.time);
     const nlohmann::json& riders = report["race"]["ai"];
     ASSERT_EQ(riders.size(), 2u) << report["race"];
+    const bool oneHome = riders[0]["finished"].get<bool>() || riders[1]["finished"].get<bool>();
+    EXPECT_FALSE(riders[0]["finished"].get<bool>() && riders[1]["finished"].get<bool>()) << "the first home stops the other";
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE("rider " + std::to_string(k + 1));
-        EXPECT_GE(riders[k]["waypoints_passed"].get<std::size_t>(), routeLength(level, k)) << riders[k];
-        EXPECT_GE(riders[k]["laps"].get<int>(), 1) << riders[k];
+        const auto passed = riders[k]["waypoints_passed"].get<std::size_t>();
+        if (oneHome && !riders[k]["finished"].get<bool>()) {
+            EXPECT_GE(2 * passed, routeLength(level, k)) << "at least half its route before it was stopped" << riders[k];
+        } else {
+            EXPECT_GE(passed, routeLength(level, k)) << riders[k];
+            EXPECT_GE(riders[k]["laps"].get<int>(), 1) << riders[k];
+        }
     }
     ASSERT_EQ(report["nav"]["builds"].size(), 1u);
     EXPECT_EQ(report["nav"]["builds"][0]["level"], level.file);
