@@ -27,9 +27,6 @@ constexpr int kPassRadius = 8; // m: the track's waypoints are some 70 m apart
 
 Kovo_AICarController& equipAIRider(GameObject& bicycle) {
     auto* hub = bicycle.getComponent<controlHub>();
-    auto& speedometer = bicycle.addComponent<AIHubSpeedometer>();
-    speedometer.bike = bicycle.getComponent<bicycle_code>();
-    speedometer.hub = hub;
     if (hub) hub->direction = 1.0f; // riding forward from the start
     auto& rider = bicycle.addComponent<Kovo_AICarController>();
     rider.setEnabled(false);

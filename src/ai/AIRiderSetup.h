@@ -1,9 +1,8 @@
 #pragma once
 // How a race equips its AI bicycles: each AI bicycle template carries a Kovo_AICarController,
-// disabled until the start wakes it, and a speedometer that keeps the hub's speed; the spawner
+// disabled until the start wakes it (the bicycle itself keeps its hub's speed); the spawner
 // gives rider k its route and its temperament (how fast it may go and how far it looks).
 #include "ai/Kovo_AICarController.h"
-#include "bicycle/bicycle_code.h"
 
 namespace vd {
 
@@ -13,19 +12,7 @@ class CarKitWaypointContainer;
 // look past: a leaning rider's side ray would otherwise meet the ground beside it.
 inline constexpr int kTrackSurfaceLayer = 10;
 
-// The bicycle's speed (km/h) into its hub each physics step, where the AI reads it.
-class AIHubSpeedometer : public Component {
-public:
-    ObjectRef<bicycle_code> bike;
-    ObjectRef<controlHub> hub;
-
-protected:
-    void fixedUpdate() override {
-        if (bike && hub) hub->speed = bike->bikeSpeed;
-    }
-};
-
-// Adds the speedometer and a disabled controller to an AI bicycle built from its template.
+// Adds a disabled controller to an AI bicycle built from its template.
 Kovo_AICarController& equipAIRider(GameObject& bicycle);
 // Rider k of a race: its route, and its temperament (k beyond the known ones rides as the last).
 void assignAIRider(Kovo_AICarController& rider, int k, CarKitWaypointContainer* route);
