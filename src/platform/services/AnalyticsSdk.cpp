@@ -1,14 +1,12 @@
 #include "platform/services/AnalyticsSdk.h"
 
+#include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Report.h"
 #include "platform/os/DataFolder.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,17 +15,7 @@ namespace vd {
 namespace {
 
 // "2026-12-24T10:30:00.250Z"
-std::string utcNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms));
-    return text;
-}
+std::string utcNow() { return utcTimeText("%Y-%m-%dT%H:%M:%S") + "Z"; }
 
 nlohmann::json toJson(const AnalyticsSdk::Event& event) {
     return {{"name", event.name}, {"parameters", event.parameters}};
