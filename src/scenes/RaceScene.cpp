@@ -120,6 +120,13 @@ CheckPointController& checkpointController() {
     return controller;
 }
 
+const LevelData* playedLevelData(const LevelCatalogue& levels) {
+    const auto& list = MConstants::CurrentGameMode == GAME_MODES::CARTOON ? levels.race : levels.story;
+    if (list.empty() || MConstants::CurrentGameMode == GAME_MODES::FREE) return nullptr;
+    const int n = std::clamp(MConstants::CurrentLevelNumber, 1, static_cast<int>(list.size()));
+    return &list[static_cast<std::size_t>(n - 1)];
+}
+
 void levelDirector(Scene& scene, const LevelCatalogue& levels) {
     GameObject& g = scene.createObject("LevelsManager");
     g.setActive(false); // wakes once its lists are filled
@@ -141,6 +148,8 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels) {
     for (std::size_t i = 0; i < levels.race.size(); ++i)
         director.RacingLevels.push_back(build(levels.race[i], "RacingLevel_" + std::to_string(i + 1), content(mode == GAME_MODES::CARTOON, i, levels.race.size())));
     if (mode == GAME_MODES::FREE) buildEndlessTrack(scene, director);
+    if (const LevelData* played = playedLevelData(levels); played && played->laps)
+        director.currentLevelsNumbersOfLaps = played->laps->count;
     director.skyMats = skies();
     RenderSettings::skybox = director.skyMats.front(); // the scene's own sky, which free riding keeps at first
     director.Skyboxlength = static_cast<int>(director.skyMats.size());
@@ -159,13 +168,6 @@ void guideArrow(GameObject& vehicle) {
     b.taperedCylinder({0, 0, 0.1f}, {0, 0, 0.42f}, 0.2f, 0.01f, 4, true, false); // the head
     SceneryArt::place("Arrow", b.build("guide arrow"), SceneryArt::paint(), {0, 0, 0}, 0.0f, 1.0f, &arrow.transform()).getComponent<MeshRenderer>()->castShadows = false;
     arrow.addComponent<Helper>();
-}
-
-const LevelData* playedLevelData(const LevelCatalogue& levels) {
-    const auto& list = MConstants::CurrentGameMode == GAME_MODES::CARTOON ? levels.race : levels.story;
-    if (list.empty() || MConstants::CurrentGameMode == GAME_MODES::FREE) return nullptr;
-    const int n = std::clamp(MConstants::CurrentLevelNumber, 1, static_cast<int>(list.size()));
-    return &list[static_cast<std::size_t>(n - 1)];
 }
 
 // The ride's weather, chosen at the start: the level's own sky on a clear day; on one start in

@@ -176,6 +176,28 @@ TEST_F(RaceSceneTest, AnAIRiderHomeFirstCountsOnceAndThePlayerFinishesSecond) {
     EXPECT_EQ(MConstants::finnishcount, 2) << "the player is second home";
 }
 
+// A lap race rides the laps its file asks for: the start crossing opens the first lap, a
+// crossing without the checker before it counts nothing, and the crossing after the last lap
+// ends the race, won in first place.
+TEST_F(RaceSceneTest, ALapRaceEndsAfterTheLapsItsFileAsksFor) {
+    levels.story = {test::testLevel("untimed", R"("laps": {"count": 3, "line": {"position": [0, 1, 30], "size": [8, 3, 1]},
+                                                                "checker": {"position": [0, 1, 26], "size": [8, 3, 1]}})")};
+    race();
+    EXPECT_EQ(LevelsManager::instance->currentLevelsNumbersOfLaps, 3);
+    teleport(gate(30));
+    EXPECT_EQ(LevelsManager::instance->PlayerLaps, 0) << "no lap without the checker first";
+    for (int crossing = 1; crossing <= 4; ++crossing) {
+        SCOPED_TRACE(crossing);
+        EXPECT_FALSE(MConstants::isGameOver);
+        teleport(gate(26));
+        teleport(gate(30));
+        EXPECT_EQ(LevelsManager::instance->PlayerLaps, crossing);
+    }
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_TRUE(MConstants::isPlayerWin);
+    EXPECT_EQ(LevelsManager::instance->PlayerPosition, 1);
+}
+
 TEST_F(RaceSceneTest, TimedMissionsCountDownAndEndAtZero) {
     const struct {
         const char* mission;
