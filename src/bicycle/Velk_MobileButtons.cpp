@@ -96,16 +96,15 @@ void Velk_MobileButtons::update() {
 
     controlHub* hub = outsideControls.get();
     if (!hub) return;
-    // While the brake is held the bicycle decides between braking and reversing and writes the
-    // throttle itself.
-    if (brakeInput > kBrakeThreshold) {
-        hub->isBraking = true;
-    } else {
-        hub->isBraking = false;
-        hub->Vertical = gasInput * kGasScale;
-    }
+    // Each control is written only while a touch uses it (and once as it lets go), so the keys
+    // and the gamepad drive the same hub while the buttons rest. While the brake is held the
+    // bicycle decides between braking and reversing and writes the throttle itself.
+    const bool braking = brakeInput > kBrakeThreshold;
+    brake_.write(hub->isBraking, braking);
+    if (braking) throttle_.keep();
+    else throttle_.write(hub->Vertical, gasInput * kGasScale);
     // Buttons, wheel and tilt add up unclamped; the bicycle limits the steer angle by speed.
-    hub->Horizontal = (rightInput - leftInput) + steeringWheelInput + gyroInput;
+    steer_.write(hub->Horizontal, (rightInput - leftInput) + steeringWheelInput + gyroInput);
 }
 
 void Velk_MobileButtons::disableControlles() {

@@ -1,6 +1,7 @@
 #pragma once
 // The touch-control bridge: gas, brake, left and right buttons, the on-screen steering wheel and
-// tilt steering, laid out by the player's control scheme and written into the hub every frame.
+// tilt steering, laid out by the player's control scheme and written into the hub while in use.
+#include "bicycle/HubControl.h"
 #include "bicycle/controlHub.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -54,6 +55,9 @@ private:
     void layOutControls();
     void putBrakeButtonBack();
     void moveBrakeButtonOnto(const Component& other);
+
+    HubControl<float> throttle_, steer_;
+    HubControl<bool> brake_;
 };
 
 } // namespace vd

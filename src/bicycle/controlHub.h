@@ -1,6 +1,7 @@
 #pragma once
-// The record through which input sources and the AI drive one bicycle. Sources write it each
-// frame without arbitration (the last writer wins); the bicycle, pedals and rider read it.
+// The record through which input sources and the AI drive one bicycle; the bicycle, pedals and
+// rider read it. The player's sources write a control only while they use it (HubControl), so
+// keys, gamepad and touch share it; when two use one control in the same frame the later wins.
 #include "platform/core/Component.h"
 
 namespace vd {

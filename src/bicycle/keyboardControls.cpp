@@ -28,24 +28,26 @@ void keyboardControls::update() {
     controlHub* hub = outsideControls.get();
     if (!hub) return;
 
+    // Each control is written only while a key or the stick uses it (and once as it lets go),
+    // so the touch controls drive the same hub while the keys rest.
     if (Input::getKey("2")) {
-        hub->Vertical = 1.0f;
+        throttle_.write(hub->Vertical, 1.0f);
     } else {
         const float forward = Input::getAxis("Vertical");
         // Back on the stick (S, Down, the brake trigger) holds the brake control, as the touch
-        // brake does: the bicycle brakes while rolling and reverses once stopped.
+        // brake does: the bicycle brakes while rolling and reverses once stopped, writing the
+        // throttle itself meanwhile.
         const bool braking = forward < -kBrakeThreshold;
-        if (braking) hub->isBraking = true;
-        else if (braking_) hub->isBraking = false; // let go; a touch brake held meanwhile keeps it
-        braking_ = braking;
-        if (!braking) hub->Vertical = forward >= 0.0f ? forward / kForwardAxisDivisor : forward;
-        hub->Horizontal = Input::getAxis("Horizontal");
+        brake_.write(hub->isBraking, braking);
+        if (braking) throttle_.keep();
+        else throttle_.write(hub->Vertical, forward >= 0.0f ? forward / kForwardAxisDivisor : forward);
+        steer_.write(hub->Horizontal, Input::getAxis("Horizontal"));
     }
-    hub->VerticalMassShift = rampMassShift(hub->VerticalMassShift, Input::getKey("f"), Input::getKey("v"));
-    hub->HorizontalMassShift = rampMassShift(hub->HorizontalMassShift, Input::getKey("e"), Input::getKey("q"));
-    hub->rearBrakeOn = Input::getKey("x");
-    hub->restartBike = Input::getKey("r");
-    hub->fullRestartBike = Input::getKey("right shift");
+    weightFore_.write(hub->VerticalMassShift, rampMassShift(hub->VerticalMassShift, Input::getKey("f"), Input::getKey("v")));
+    weightSide_.write(hub->HorizontalMassShift, rampMassShift(hub->HorizontalMassShift, Input::getKey("e"), Input::getKey("q")));
+    rearBrake_.write(hub->rearBrakeOn, Input::getKey("x"));
+    restart_.write(hub->restartBike, Input::getKey("r"));
+    fullRestart_.write(hub->fullRestartBike, Input::getKey("right shift"));
     // The reverse press waits in the hub until a physics step has read it: a frame without a
     // step would otherwise lose it.
     if (Input::getKeyDown("c")) {

@@ -1,6 +1,7 @@
 #pragma once
-// Desktop input source: the "Vertical"/"Horizontal" axes and a few keys, written into the hub
-// every frame.
+// Desktop input source: the "Vertical"/"Horizontal" axes (keys and gamepad) and a few keys,
+// written into the hub while they are in use.
+#include "bicycle/HubControl.h"
 #include "bicycle/controlHub.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,8 @@ protected:
     void update() override;
 
 private:
-    bool braking_ = false; // this source holds the hub's brake control
+    HubControl<float> throttle_, steer_, weightFore_, weightSide_;
+    HubControl<bool> brake_, rearBrake_, restart_, fullRestart_;
     std::int64_t reversePressStep_ = -1; // physics steps done when the reverse key went down; -1: none waiting
 };
 

@@ -2,6 +2,7 @@
 
 #include "ambience/Blinkers.h"
 #include "ambience/ScaleSample.h"
+#include "bicycle/Velk_MobileButtons.h"
 #include "bicycle/camSwitcher.h"
 #include "menu/SenstivityController.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
 #include "scenes/LevelFile.h"
+#include "scenes/RaceTouchControls.h"
 #include "scenes/menu/MenuIcons.h"
 
 namespace vd {
@@ -69,6 +71,8 @@ void cornerButtons(Transform& canvas, const RaceHudParts& parts) {
     Button& camera = ui::button(canvas, "CameraButton", {{1, 1}, {84, 84}, {-160, -62}}, "", ui::kPanel);
     ui::image(camera.transform(), "Icon", {{0.5f, 0.5f}, {54, 54}, {}}, ui::kText, SpriteArt::camera()).raycastTarget = false;
     bindTo(camera, "camSwitcher.SwitchCamera", &parts.chase, &camSwitcher::SwitchCamera);
+    camera.gameObject().setActive(false); // the start of the race shows it
+    if (parts.start.rcMobileButton) parts.start.rcMobileButton->CameraSwitcher = &camera.gameObject();
 
     Button& reset = ui::button(canvas, "ResetButton", {{0.5f, 0}, {320, 70}, {0, 140}}, "", kHealthRed);
     Text& caption = *reset.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
@@ -201,6 +205,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     Transform& canvas = ui::canvas("RaceCanvas").transform();
     healthBar(canvas, parts.hud);
     clock(canvas, parts.timer);
+    parts.start.rcMobileButton = &buildTouchControls(canvas, parts.controls);
     cornerButtons(canvas, parts);
     missionPanel(canvas, parts, played);
     pauseMenu(canvas, parts);

@@ -1,5 +1,5 @@
 #pragma once
-// The race's screen: health bar, clock, pause and camera buttons, the reset button with its
+// The race's screen: health bar, clock, touch controls, pause and camera buttons, the reset button with its
 // caption, the mission panel, the results screen, the loading overlay and the curtain. Builds
 // the widgets and wires them to the race's components.
 namespace vd {
@@ -9,6 +9,7 @@ class ReadyToGO;
 class Timer;
 class Velk_Demo;
 class camSwitcher;
+class controlHub;
 struct LevelData;
 
 struct RaceHudParts {
@@ -17,6 +18,7 @@ struct RaceHudParts {
     ReadyToGO& start;
     Velk_Demo& spawner;
     camSwitcher& chase;
+    controlHub& controls; // the player's hub, which the touch controls drive
 };
 
 // `played` gives the mission panel its title and text.

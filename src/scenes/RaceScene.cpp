@@ -204,7 +204,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     const auto began = std::chrono::steady_clock::now();
     sunAndFog();
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
-    scenario.addComponent<controlHub>();
+    auto& controls = scenario.addComponent<controlHub>();
     scenario.addComponent<keyboardControls>();
     // Tyre marks are only seen: a run that draws nothing lays none.
     if (Engine::current().rendering()) {
@@ -228,7 +228,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
         reportRide(selectedBicycle(), vehicle);
     };
     auto& ready = race.addComponent<ReadyToGO>();
-    buildRaceHud({hud, timer, ready, spawner, chase}, playedLevelData(levels));
+    buildRaceHud({hud, timer, ready, spawner, chase, controls}, playedLevelData(levels));
     if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
 
     levelDirector(scene, levels);

@@ -1,0 +1,58 @@
+#include "scenes/RaceTouchControls.h"
+
+#include "bicycle/Velk_MobileButtons.h"
+#include "bicycle/mobileControls.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/CarKitSteeringWheel.h"
+#include "platform/services/CarKitTouchButton.h"
+#include "platform/ui/SpriteArt.h"
+#include "platform/ui/UiFactory.h"
+
+namespace vd {
+namespace {
+
+const Color kPad = rgb(0xFFFFFF, 0.55f);
+
+// A touch button showing the arrow turned `degrees` anticlockwise from pointing up.
+CarKitTouchButton& arrowButton(Transform& parent, const char* name, const UiPlace& place, float degrees) {
+    CarKitTouchButton& button = ui::touchButton(parent, name, place, SpriteArt::arrow(), kPad);
+    button.transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
+    return button;
+}
+
+// A round labelled button of the joystick panel; the panel reads it by its name.
+void panelButton(Transform& panel, const char* name, const UiPlace& place, const char* label) {
+    Image& disc = ui::image(panel, name, place, rgb(0x16202E, 0.6f), SpriteArt::circle());
+    ui::text(disc.transform(), "Label", UiPlace::fill(), label, 26.0f, ui::kText);
+}
+
+} // namespace
+
+Velk_MobileButtons& buildTouchControls(Transform& canvas, controlHub& hub) {
+    GameObject& controls = ui::group(canvas, "TouchControls");
+    Transform& t = controls.transform();
+    CarKitTouchButton& gas = arrowButton(t, "Gas", {{1, 0}, {150, 150}, {-110, 120}}, 0.0f);
+    CarKitTouchButton& brake = arrowButton(t, "Brake", {{1, 0}, {120, 120}, {-270, 95}}, 180.0f);
+    CarKitTouchButton& left = arrowButton(t, "Left", {{0, 0}, {130, 130}, {100, 105}}, 90.0f);
+    CarKitTouchButton& right = arrowButton(t, "Right", {{0, 0}, {130, 130}, {250, 105}}, -90.0f);
+    CarKitSteeringWheel& wheel = ui::steeringWheel(t, "SteeringWheel", {{0, 0}, {230, 230}, {170, 165}});
+    wheel.gameObject().setActive(false); // the wheel scheme shows it
+
+    // The joystick panel carries only its buttons here: the rear skid brake and standing up.
+    GameObject& panel = ui::group(t, "Joysticks");
+    panelButton(panel.transform(), "Button_X", {{1, 0}, {84, 84}, {-410, 80}}, "X");
+    panelButton(panel.transform(), "Button_R", {{1, 0}, {84, 84}, {-270, 225}}, "R");
+    panel.addComponent<mobileControls>();
+
+    // After its controls, so it reads this frame's button values.
+    auto& bridge = controls.addComponent<Velk_MobileButtons>();
+    bridge.gasButton = &gas;
+    bridge.brakeButton = &brake;
+    bridge.leftButton = &left;
+    bridge.rightButton = &right;
+    bridge.steeringWheel = &wheel;
+    bridge.outsideControls = &hub;
+    return bridge;
+}
+
+} // namespace vd

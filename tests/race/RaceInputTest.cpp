@@ -1,0 +1,70 @@
+// The player's hub in the real race scene, driven at once by the keys, a gamepad and the touch
+// controls: a source at rest never overwrites one in use, and a control let go comes back to rest.
+#include "RaceSceneFixture.h"
+
+#include "bicycle/PlayerHub.h"
+#include "bicycle/Velk_MobileButtons.h"
+#include "bicycle/keyboardControls.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace vd {
+namespace {
+
+class RaceInputTest : public test::RaceSceneTest {
+protected:
+    RaceInputTest() { engine.addSystem<InputSystem>(); }
+    ~RaceInputTest() override { Input::reset(); }
+
+    controlHub& hub() { return *GameObject::find(kPlayerHubObjectName)->getComponent<controlHub>(); }
+    Velk_MobileButtons& touch() { return *Velk_MobileButtons::instance; }
+    // Along the bicycle's heading, m/s.
+    float forwardSpeed() {
+        return bicycle().transform().inverseTransformDirection(bicycle().getComponent<Rigidbody>()->velocity()).z;
+    }
+};
+
+TEST_F(RaceInputTest, TheTouchControlsShowAtTheStartAndTheirBrakeReversesAStandingBicycle) {
+    race();
+    EXPECT_TRUE(touch().gasButton->gameObject().activeInHierarchy());
+    EXPECT_TRUE(touch().CameraSwitcher->activeInHierarchy()) << "the start shows the camera button";
+
+    touch().brakeButton->press();
+    steps(75);
+    EXPECT_TRUE(hub().isBraking);
+    EXPECT_LT(forwardSpeed(), -0.2f) << "held at a standstill, the brake backs the bicycle up";
+
+    touch().brakeButton->release();
+    steps(15);
+    EXPECT_FALSE(hub().isBraking);
+    EXPECT_EQ(hub().Vertical, 0.0f) << "the bicycle's reverse throttle does not stay in the hub";
+}
+
+TEST_F(RaceInputTest, KeysAndGamepadDriveBesideTheRestingTouchControlsAndTheLaterUseWins) {
+    race();
+    Input::setKey("up", true);
+    Input::setAxisInput("Horizontal", 0.5f); // the gamepad's stick
+    steps(30);
+    EXPECT_FLOAT_EQ(hub().Vertical, 1.0f / keyboardControls::kForwardAxisDivisor) << "the resting gas button writes nothing";
+    EXPECT_FLOAT_EQ(hub().Horizontal, 0.5f);
+    EXPECT_GT(forwardSpeed(), 0.2f);
+
+    touch().rightButton->press();
+    steps(20);
+    EXPECT_FLOAT_EQ(hub().Horizontal, 1.0f) << "a touch in use wins over the stick";
+    touch().rightButton->release();
+    steps(20);
+    EXPECT_FLOAT_EQ(hub().Horizontal, 0.5f) << "and gives the steering back when let go";
+
+    Input::setKey("up", false);
+    Input::setAxisInput("Horizontal", 0.0f);
+    touch().gasButton->press();
+    steps(30);
+    EXPECT_FLOAT_EQ(hub().Vertical, Velk_MobileButtons::kGasScale) << "the resting keys write nothing";
+    EXPECT_FLOAT_EQ(hub().Horizontal, 0.0f);
+}
+
+} // namespace
+} // namespace vd
