@@ -3,7 +3,7 @@
 #include "ambience/Blinkers.h"
 #include "ambience/ScaleSample.h"
 #include "bicycle/Velk_MobileButtons.h"
-#include "bicycle/camSwitcher.h"
+#include "ambience/RaceCameraCycle.h"
 #include "menu/SenstivityController.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -56,6 +56,17 @@ void healthBar(Transform& canvas, HudMenuManager& hud) {
     hud.refreshHealth();
 }
 
+// The orbit view's hint, under the health bar while that view is on.
+void cameraTutorial(Transform& canvas, const RaceHudParts& parts) {
+    Image& hint = ui::image(canvas, "CameraTutorial", {{0, 1}, {500, 44}, {280, -90}}, ui::kPanel);
+    hint.cornerRadius = 12.0f;
+    hint.raycastTarget = false; // the drag behind it turns the camera
+    ui::text(hint.transform(), "Text", UiPlace::fill(), "DRAG TO TURN THE CAMERA, SCROLL TO ZOOM", 19.0f, ui::kText);
+    hint.gameObject().setActive(false);
+    parts.hud.CameraTutorial = &hint.gameObject();
+    parts.cameras.tutorial = &hint.gameObject();
+}
+
 void clock(Transform& canvas, Timer& timer) {
     // Under the banner strip that the ad scheduler shows at the top of the screen.
     Image& panel = ui::image(canvas, "Clock", {{0.5f, 1}, {220, 64}, {0, -100}}, ui::kPanel);
@@ -70,7 +81,7 @@ void cornerButtons(Transform& canvas, const RaceHudParts& parts) {
     bindTo(pause, "Velk_Demo.PauseGame", &parts.spawner, &Velk_Demo::PauseGame);
     Button& camera = ui::button(canvas, "CameraButton", {{1, 1}, {84, 84}, {-160, -62}}, "", ui::kPanel);
     ui::image(camera.transform(), "Icon", {{0.5f, 0.5f}, {54, 54}, {}}, ui::kText, SpriteArt::camera()).raycastTarget = false;
-    bindTo(camera, "camSwitcher.SwitchCamera", &parts.chase, &camSwitcher::SwitchCamera);
+    bindTo(camera, "RaceCameraCycle.NextView", &parts.cameras, &RaceCameraCycle::NextView);
     camera.gameObject().setActive(false); // the start of the race shows it
     if (parts.start.rcMobileButton) parts.start.rcMobileButton->CameraSwitcher = &camera.gameObject();
 
@@ -205,6 +216,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     Transform& canvas = ui::canvas("RaceCanvas").transform();
     healthBar(canvas, parts.hud);
     clock(canvas, parts.timer);
+    cameraTutorial(canvas, parts);
     parts.start.rcMobileButton = &buildTouchControls(canvas, parts.controls);
     cornerButtons(canvas, parts);
     missionPanel(canvas, parts, played);

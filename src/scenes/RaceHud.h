@@ -8,7 +8,7 @@ class HudMenuManager;
 class ReadyToGO;
 class Timer;
 class Velk_Demo;
-class camSwitcher;
+class RaceCameraCycle;
 class controlHub;
 struct LevelData;
 
@@ -17,7 +17,7 @@ struct RaceHudParts {
     Timer& timer;
     ReadyToGO& start;
     Velk_Demo& spawner;
-    camSwitcher& chase;
+    RaceCameraCycle& cameras; // the camera button's views
     controlHub& controls; // the player's hub, which the touch controls drive
 };
 

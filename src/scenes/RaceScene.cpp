@@ -2,6 +2,8 @@
 
 #include "ai/AIRiderSetup.h"
 #include "ambience/CustomSkidMarks.h"
+#include "ambience/OrbitCamera.h"
+#include "ambience/RaceCameraCycle.h"
 #include "ambience/SnowController.h"
 #include "ambience/WeatherEffcetManager.h"
 #include "ambience/SkidMarkDecal.h"
@@ -170,6 +172,30 @@ void guideArrow(GameObject& vehicle) {
     arrow.addComponent<Helper>();
 }
 
+// The camera button's views, the orbit one circling the rider a few metres off, a little above.
+RaceCameraCycle& cameraViews(camSwitcher& chase) {
+    auto& views = chase.gameObject().addComponent<RaceCameraCycle>();
+    views.chase = &chase;
+    if (Camera* around = chase.aroundCamera.get()) {
+        around->transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f}); // the orbit's first pitch
+        if (auto* orbit = around->gameObject().getComponent<OrbitCamera>()) {
+            orbit->distance = 4.5f;
+            orbit->distanceMin = 2.5f;
+            orbit->distanceMax = 9.0f;
+        }
+    }
+    return views;
+}
+
+// The orbit view circles a point at the rider's waist rather than the bicycle's foot.
+void focusOrbitOnRider(camSwitcher& chase, GameObject& vehicle) {
+    auto* orbit = chase.aroundCamera ? chase.aroundCamera->gameObject().getComponent<OrbitCamera>() : nullptr;
+    if (!orbit) return;
+    GameObject& focus = createGameObject("OrbitFocus", &vehicle.transform());
+    focus.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    orbit->target = &focus;
+}
+
 // The ride's weather, chosen at the start: the level's own sky on a clear day; on one start in
 // four a grey sky and rain that follows the camera.
 void weather(camSwitcher& chase) {
@@ -223,12 +249,15 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     for (const BicycleSpec& setup : aiBicycles()) spawner.AiVehicle.push_back(raceBicycle(setup, true));
     spawner.camSwitch = &chase;
     spawner.PlayerFollower = [c = ObjectRef<camSwitcher>(&chase)](GameObject& vehicle) {
-        if (c) mountChaseCamera(*c, vehicle);
+        if (c) {
+            mountChaseCamera(*c, vehicle);
+            focusOrbitOnRider(*c, vehicle);
+        }
         guideArrow(vehicle);
         reportRide(selectedBicycle(), vehicle);
     };
     auto& ready = race.addComponent<ReadyToGO>();
-    buildRaceHud({hud, timer, ready, spawner, chase, controls}, playedLevelData(levels));
+    buildRaceHud({hud, timer, ready, spawner, cameraViews(chase), controls}, playedLevelData(levels));
     if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
 
     levelDirector(scene, levels);

@@ -9,7 +9,11 @@
 #include "race/CheckPoint.h"
 #include "race/HealthKit.h"
 #include "race/ReadyToGO.h"
+#include "ambience/OrbitCamera.h"
+#include "ambience/RaceCameraCycle.h"
 #include "ambience/WeatherEffcetManager.h"
+#include "bicycle/CameraController.h"
+#include "platform/render/Camera.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/pedalControls.h"
 #include "bicycle/bike_sound.h"
@@ -196,6 +200,40 @@ TEST_F(RaceSceneTest, ALapRaceEndsAfterTheLapsItsFileAsksFor) {
     EXPECT_TRUE(MConstants::isGameOver);
     EXPECT_TRUE(MConstants::isPlayerWin);
     EXPECT_EQ(LevelsManager::instance->PlayerPosition, 1);
+}
+
+// The camera button: chase, front, orbit (with its hint, and the chase rig no longer taking the
+// screen back), chase again.
+TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {
+    race();
+    auto& views = *GameObject::findObjectOfType<RaceCameraCycle>();
+    camSwitcher& rig = *views.chase;
+    GameObject& hint = *HudMenuManager::instance->CameraTutorial;
+    GameObject& front = *GameObject::findObjectOfType<CameraController>()->FrontCameraView;
+    GameObject& chase = rig.backCamera->gameObject();
+    GameObject& orbit = rig.aroundCamera->gameObject();
+    const auto shown = [](GameObject& g) { return g.activeInHierarchy(); };
+
+    views.NextView();
+    steps(3);
+    EXPECT_TRUE(shown(front));
+    EXPECT_FALSE(shown(chase) || shown(orbit) || shown(hint));
+
+    views.NextView();
+    steps(10);
+    EXPECT_TRUE(shown(orbit) && rig.aroundCamera->enabled()) << "the chase rig leaves the orbit view on";
+    EXPECT_TRUE(shown(hint));
+    EXPECT_FALSE(shown(chase) || shown(front));
+    EXPECT_EQ(Camera::main(), rig.aroundCamera.get());
+    const GameObject& focus = *orbit.getComponent<OrbitCamera>()->target;
+    EXPECT_EQ(focus.transform().parent(), &bicycle().transform());
+    EXPECT_NEAR(glm::distance(orbit.transform().position(), focus.transform().position()), 4.5f, 0.05f) << "circling the rider";
+
+    views.NextView();
+    steps(3);
+    EXPECT_EQ(views.view(), RaceCameraCycle::View::Chase);
+    EXPECT_TRUE(shown(chase));
+    EXPECT_FALSE(shown(orbit) || shown(front) || shown(hint));
 }
 
 TEST_F(RaceSceneTest, TimedMissionsCountDownAndEndAtZero) {
