@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     auto* modeOption = app.add_option("--mode", mode, "Ride straight away in this mode")->check(CLI::IsMember({"free", "level", "campaign", "cartoon"}));
     app.add_option("--level", level, "The level to ride (from 1)")->check(vd::wholeNumberIn(1, 999))->needs(modeOption);
     auto* vehicleOption = app.add_option("--vehicle", vehicle, "The bicycle to ride (1 to 5)")->check(vd::wholeNumberIn(1, 5))->needs(modeOption);
-    auto* maxSecondsOption = app.add_option("--max-seconds", maxSeconds, "End the run after this many seconds of game time")
+    auto* maxSecondsOption = app.add_option("--max-seconds", maxSeconds, "End the run after this many seconds of game time, or after twice that plus 10 s of the frames' own time (wall time in the window, 1/60 s a frame headless) when a popup holds the race")
                                  ->check(vd::numberIn(0.01, 1e7));
     app.add_flag("--autopilot", options.autopilot, "A bot rides the player's bicycle through the checkpoints");
 

@@ -101,7 +101,14 @@ int runGame(const GameOptions& options) {
     }
 
     const auto wallStart = std::chrono::steady_clock::now();
-    const auto gameTimeLeft = [&] { return !options.maxSeconds || Time::time() < *options.maxSeconds; };
+    const auto gameTimeLeft = [&] {
+        if (!options.maxSeconds) return true;
+        if (Time::time() >= *options.maxSeconds) return false;
+        if (Time::unscaledTime() < maxSecondsFrameBudget(*options.maxSeconds)) return true;
+        Log::warning("--max-seconds ", *options.maxSeconds, ": the game time stands at ", Time::time(), " s after ",
+                     Time::unscaledTime(), " s of frames (a popup holds the race?): the run ends");
+        return false;
+    };
     while (!engine.quitRequested() && (!options.frames || engine.stats().frames < *options.frames) && gameTimeLeft())
         engine.runFrame(presentation->frameSeconds());
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -19,12 +19,17 @@ struct GameOptions {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::optional<RideStart> ride; // --mode/--level/--vehicle: straight into the gameplay scene
-    std::optional<double> maxSeconds; // end the run after this much game time
+    std::optional<double> maxSeconds; // end the run after this much game time (or maxSecondsFrameBudget of frames)
     bool autopilot = false;           // the bot rides the player's bicycle
     std::string ads;                    // always|never|test|random; empty: the build settings' fill rate
     std::string adsOutcome = "finished"; // how a headless advertisement ends: finished|skipped|failed
     std::string commandLine; // the options as given, for the log's run header
 };
+
+// --max-seconds counts game time, which a popup holding the race (time scale 0 or nearly) all but
+// stops; the frames' own time (wall time in the window, 1/60 s a frame headless) ends the run too,
+// at twice the game time asked plus 10 s, so a bounded run always ends.
+inline double maxSecondsFrameBudget(double maxSeconds) { return 2.0 * maxSeconds + 10.0; }
 
 // Returns the process exit code: 0, or non-zero when a script failed or a file could not be
 // written; a headless run whose progress could not be saved ends with 1.

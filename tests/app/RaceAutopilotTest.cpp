@@ -16,6 +16,19 @@ TEST(RaceAutopilotTest, MaxSecondsEndsARunningRaceAndTheReportSaysSo) {
     EXPECT_TRUE(report["race"]["place"].is_null());
 }
 
+// The pause menu all but stops game time: the frames' own time still ends a --max-seconds run,
+// with its line in the log.
+TEST(RaceAutopilotTest, ARaceHeldByAPopupStillEndsAMaxSecondsRun) {
+    test::TempDir dir;
+    dir.write("hold.txt", "frames 30\npress ReadyToGO.StartGame\nframes 10\nkey escape press\nframes 2\nexpect-shown RaceCanvas/PauseMenu\nwait 1000\n");
+    const test::RunResult result = test::runVardune({"--headless", "--mode", "level", "--level", "1", "--max-seconds", "3", "--script",
+                                                     dir.file("hold.txt"), "--data-dir", dir.file("data"), "--report", dir.file("r.json")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(test::readFile(dir.file("r.json")));
+    EXPECT_NEAR(report["frames"].get<double>(), 16.0 * 60.0, 2.0) << "twice the 3 s asked plus 10 s, at 1/60 s a frame";
+    EXPECT_NE(test::readFile(dir.file("data") + "/vardune.log").find("--max-seconds 3: the game time stands at"), std::string::npos);
+}
+
 TEST(RaceAutopilotTest, TheRideOptionsAreChecked) {
     const struct {
         std::vector<std::string> args;
