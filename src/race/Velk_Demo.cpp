@@ -113,7 +113,7 @@ void Velk_Demo::stopAiRiders() {
 void Velk_Demo::showResetInfo() {
     if (resetBtn) resetBtn->setActive(true);
     ++countAd;
-    const bool adReady = countAd % 3 == 0 && AdsManager::instance && AdsManager::instance->checkResetAd();
+    const bool adReady = everyThirdFall() && AdsManager::instance && AdsManager::instance->checkResetAd();
     if (reviveText) reviveText->text = adReady ? kWatchAdCaption : kTapCaption;
 }
 
@@ -130,7 +130,7 @@ void Velk_Demo::ResetCar() {
     newVehicle->transform().setPositionAndRotation(point.position() + kUp, point.rotation());
     if (resetBtn) resetBtn->transform().setLocalScale(glm::vec3(1.0f));
     // Every third fall the race waits behind an advertisement, and goes on from the pause menu.
-    if (countAd % 3 == 0 && AdsManager::instance && AdsManager::instance->ShowResetAd()) PauseGame();
+    if (everyThirdFall() && AdsManager::instance && AdsManager::instance->ShowResetAd()) PauseGame();
     if (reviveText) reviveText->text.clear();
 }
 

@@ -69,6 +69,8 @@ protected:
 
 private:
     GameObject* spawnAt(const Template& from, glm::vec3 at, glm::quat rotation);
+    // The falls so far are a third, sixth, ...: a reset before any fall is not one.
+    bool everyThirdFall() const { return countAd > 0 && countAd % 3 == 0; }
 };
 
 } // namespace vd

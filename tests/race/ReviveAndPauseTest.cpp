@@ -75,6 +75,9 @@ TEST_F(ReviveAndPauseTest, AWinNeverOffersARevive) {
 TEST_F(ReviveAndPauseTest, EveryThirdFallOffersAnAdvertisementBeforeTheReset) {
     raceWithAds();
     Velk_Demo& spawner = *Velk_Demo::instance;
+    spawner.ResetCar(); // a reset before any fall (the bot's, after a crash) is no third fall
+    EXPECT_FALSE(spawner.PauseMenu->activeSelf());
+    EXPECT_FALSE(ads->onScreen());
     const char* captions[] = {"Tap Here to Revive", "Tap Here to Revive", "Watch Ad to Revive", "Tap Here to Revive", "Tap Here to Revive",
                               "Watch Ad to Revive"};
     for (int fall = 1; fall <= 6; ++fall) {
