@@ -37,12 +37,12 @@ Kovo_AICarController& equipAIRider(GameObject& bicycle) {
     return rider;
 }
 
-void assignAIRider(Kovo_AICarController& rider, int k, CarKitWaypointContainer* route) {
+void assignAIRider(Kovo_AICarController& rider, int k, CarKitWaypointContainer* route, float maximumSpeed) {
     if (route) rider.waypointsContainer = route; // else the scene's first route, found at set-up
     const Temperament& t = kTemperaments[static_cast<std::size_t>(std::clamp(k, 0, static_cast<int>(kTemperaments.size()) - 1))];
     rider.limitSpeed = t.limitSpeed;
-    rider.maximumSpeed = t.maximumSpeed;
-    rider.tempMaxSpeed = t.maximumSpeed;
+    rider.maximumSpeed = maximumSpeed > 0.0f ? maximumSpeed : t.maximumSpeed;
+    rider.tempMaxSpeed = rider.maximumSpeed;
     rider.wideRayLength = t.wideRayLength;
     rider.tightRayLength = t.tightRayLength;
     rider.sideRayLength = t.sideRayLength;

@@ -15,6 +15,7 @@ inline constexpr int kTrackSurfaceLayer = 10;
 // Adds a disabled controller to an AI bicycle built from its template.
 Kovo_AICarController& equipAIRider(GameObject& bicycle);
 // Rider k of a race: its route, and its temperament (k beyond the known ones rides as the last).
-void assignAIRider(Kovo_AICarController& rider, int k, CarKitWaypointContainer* route);
+// A level may set the speed it holds to (km/h; 0 keeps the temperament's), which paces its race.
+void assignAIRider(Kovo_AICarController& rider, int k, CarKitWaypointContainer* route, float maximumSpeed = 0.0f);
 
 } // namespace vd

@@ -25,6 +25,7 @@ public:
     float time = 60.0f; // s: a timed mission's limit and the star rating's reference
     ObjectRef<GameObject> storyCamera;
     std::vector<ObjectRef<CarKitWaypointContainer>> AIWaypointcontainer; // route of AI rider k
+    std::vector<float> AiMaximumSpeed; // km/h AI rider k holds to in this level; 0: its temperament's
     std::string missionText; // shown on the mission panel
 
     // State.

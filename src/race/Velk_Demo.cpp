@@ -92,7 +92,8 @@ void Velk_Demo::AIActive() {
         if (!marker) continue;
         Aivechicles[k] = spawnAt(AiVehicle[static_cast<std::size_t>(picks[k])], marker->transform().position(), lastKnownRot);
         if (auto* rider = Aivechicles[k]->getComponent<Kovo_AICarController>()) {
-            assignAIRider(*rider, static_cast<int>(k), k < race->AIWaypointcontainer.size() ? race->AIWaypointcontainer[k].get() : nullptr);
+            assignAIRider(*rider, static_cast<int>(k), k < race->AIWaypointcontainer.size() ? race->AIWaypointcontainer[k].get() : nullptr,
+                          k < race->AiMaximumSpeed.size() ? race->AiMaximumSpeed[k] : 0.0f);
             aiControllers.emplace_back(rider);
         }
     }

@@ -177,6 +177,7 @@ void aiRoutes(const LevelData& data, Transform& root, Level& level) {
     for (std::size_t k = 0; k < data.aiRiders.size(); ++k) {
         const LevelAiRider& rider = data.aiRiders[k];
         level.AiLastposition.push_back(&child("AiStart" + std::to_string(k + 1), root, rider.start.position, rider.start.yaw));
+        level.AiMaximumSpeed.push_back(rider.maximumSpeed.value_or(0.0f));
         const auto route = std::find_if(data.routes.begin(), data.routes.end(), [&](const LevelRoute& r) { return r.name == rider.route; });
         GameObject& container = child("Route_" + route->name + "_" + std::to_string(k + 1), root, {0, 0, 0});
         for (std::size_t w = 0; w < route->waypoints.size(); ++w) child("Waypoint" + std::to_string(w + 1), container.transform(), route->waypoints[w]);

@@ -214,7 +214,8 @@ LevelData read(const json& document, const std::string& file) {
     requireUniqueNames(f, "routes", level.routes);
     level.aiRiders = f.list<LevelAiRider>("aiRiders", [](const json& v, const std::string& p) {
         const Fields a(v, p);
-        return LevelAiRider{placement(a.required("start"), a.path("start")), a.text("route")};
+        const std::optional<float> pace = a.has("maximumSpeed") ? std::optional(a.positive("maximumSpeed")) : std::nullopt;
+        return LevelAiRider{placement(a.required("start"), a.path("start")), a.text("route"), pace};
     });
     if (level.aiRiders.size() > 2) f.fail("aiRiders", "at most 2 AI riders");
     for (std::size_t i = 0; i < level.aiRiders.size(); ++i)

@@ -77,6 +77,7 @@ struct LevelRoute {
 struct LevelAiRider {
     LevelPlacement start;
     std::string route; // name of an entry of `routes`
+    std::optional<float> maximumSpeed; // km/h the rider holds to; unset, its temperament's own
 };
 
 struct LevelLaps {

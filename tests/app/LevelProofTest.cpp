@@ -10,6 +10,8 @@ namespace vd {
 namespace {
 
 constexpr int kLevelsPerMode = 30; // as the level screens number them
+// A player who takes this much longer than the autopilot over a race is beaten by an AI rider.
+constexpr double kDawdlersShare = 1.4;
 
 const LevelData& shippedLevel(const std::vector<LevelData>& list, int number) {
     if (number > static_cast<int>(list.size())) throw std::out_of_range("level " + std::to_string(number) + " is not shipped");
@@ -43,7 +45,7 @@ TEST_P(StoryLevelProof, TheAutopilotWinsAtTheFinishInsideTheTimeOrBySurviving) {
     EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "LEVEL");
 }
 
-TEST_P(RaceLevelProof, TheAutopilotWinsAndTheRidersRaceTheirRoutesToTheFinish) {
+TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish) {
     const LevelData& level = shippedLevel(LevelCatalogue::shipped().race, GetParam());
     SCOPED_TRACE(level.file);
     const auto number = static_cast<std::size_t>(GetParam());
@@ -52,23 +54,21 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndTheRidersRaceTheirRoutesToTheFinish) {
     EXPECT_EQ(won["place"], 1) << won;
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
 
-    // With the player standing at the start, the AI riders ride their routes within twice the
-    // level's reference time. A rider that takes the finish has ridden its whole route and stops
-    // the other, which raced behind it; a route that ends short of the finish leaves its rider
-    // waiting there (so its stuck time says nothing here).
+    // With the player standing at the start, one AI rider rides its whole route over the finish
+    // and stops the other, which raced behind it. It comes home soon enough after the autopilot
+    // that a player who dawdles is beaten too.
     const nlohmann::json report = test::rideLevel("cartoon", number, false, 2.0f * level.time);
     const nlohmann::json& riders = report["race"]["ai"];
     ASSERT_EQ(riders.size(), 2u) << report["race"];
-    const bool oneHome = riders[0]["finished"].get<bool>() || riders[1]["finished"].get<bool>();
-    EXPECT_FALSE(riders[0]["finished"].get<bool>() && riders[1]["finished"].get<bool>()) << "the first home stops the other";
+    ASSERT_NE(riders[0]["finished"], riders[1]["finished"]) << "exactly one rider home: the first stops the other" << riders;
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE("rider " + std::to_string(k + 1));
         const auto passed = riders[k]["waypoints_passed"].get<std::size_t>();
-        if (oneHome && !riders[k]["finished"].get<bool>()) {
-            EXPECT_GE(2 * passed, routeLength(level, k)) << "at least half its route before it was stopped" << riders[k];
+        if (riders[k]["finished"].get<bool>()) {
+            EXPECT_GE(passed + 1, routeLength(level, k)) << "every waypoint before the line (the last lies past it)" << riders[k];
+            EXPECT_LE(riders[k]["finish_clock"].get<double>(), kDawdlersShare * won["clock"].get<double>()) << riders[k];
         } else {
-            EXPECT_GE(passed, routeLength(level, k)) << riders[k];
-            EXPECT_GE(riders[k]["laps"].get<int>(), 1) << riders[k];
+            EXPECT_GE(2 * passed, routeLength(level, k)) << "at least half its route before it was stopped" << riders[k];
         }
     }
     ASSERT_EQ(report["nav"]["builds"].size(), 1u);

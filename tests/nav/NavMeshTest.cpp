@@ -97,6 +97,40 @@ TEST_F(NavMeshTest, PathGoesRoundTheWall) {
     EXPECT_NEAR(agent.steeringTarget().z, 0.0f, 0.3f);
 }
 
+// A race level's open ground: a 180 m by 440 m field with trees dotted over it, none within 8 m of
+// the line between two waypoints. The way between them runs straight, not round a tree far off.
+TEST_F(NavMeshTest, PathAcrossOpenGroundRunsStraightPastTreesFarOffTheLine) {
+    NavGeometry g;
+    g.addBox(at({0, -0.5f, 150}), {90, 0.5f, 220});
+    const glm::vec2 from{-20, 0}, to{30, 300};
+    const auto offLine = [&](glm::vec2 p) {
+        const glm::vec2 d = glm::normalize(to - from);
+        const glm::vec2 r = p - from;
+        return std::abs(r.x * d.y - r.y * d.x);
+    };
+    unsigned seed = 12345;
+    const auto next = [&](float range) { // a small fixed sequence of numbers, the same every run
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 8) % 10000) / 10000.0f * range;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const glm::vec2 p{next(170.0f) - 85.0f, next(420.0f) - 60.0f};
+        if (offLine(p) > 8.0f) g.addBox(at({p.x, 1.5f, p.y}), {0.6f, 1.5f, 0.6f});
+    }
+    std::string error;
+    const auto mesh = NavMesh::build(g, NavBuildSettings{}, error);
+    ASSERT_TRUE(mesh) << error;
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(mesh->findPath({from.x, 0, from.y}, {2, 2, 2}, {to.x, 0, to.y}, {2, 2, 2}, corners));
+    float length = 0.0f;
+    glm::vec2 at2 = from;
+    for (const glm::vec3& c : corners) {
+        length += glm::distance(at2, glm::vec2(c.x, c.z));
+        at2 = {c.x, c.z};
+    }
+    EXPECT_LT(length, 1.01f * glm::distance(from, to)) << corners.size() << " corners";
+}
+
 TEST_F(NavMeshTest, OutOfReachDestinationEndsAtTheNearestReachablePoint) {
     NavGeometry g = floorWithWall();
     g.addBox(at({30, -0.25f, 0}), {5, 0.25f, 5}); // an island 15 m off the floor's edge

@@ -38,6 +38,7 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
     } cases[] = {
         {with(R"("camera": "side")", R"("camera": "top")"), "l.json: rampCuts[0].camera: no camera named \"top\" in cameras"},
         {with(R"("route": "line")", R"("route": "lane")"), "l.json: aiRiders[0].route: no route named \"lane\" in routes"},
+        {with(R"("route": "line")", R"("route": "line", "maximumSpeed": 0)"), "l.json: aiRiders[0].maximumSpeed: must be greater than 0"},
         {with(R"("name": "Good",)", ""), "l.json: name: missing"},
         {with(R"("time": 30)", R"("time": 0)"), "l.json: mission.time: must be greater than 0"},
         {with(R"("kind": "timed")", R"("kind": "race")"), "l.json: mission.kind: expected untimed, timed or survival, not \"race\""},

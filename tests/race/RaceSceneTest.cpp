@@ -6,6 +6,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileCodec.h"
+#include "ai/Kovo_AICarController.h"
 #include "race/CheckPoint.h"
 #include "race/HealthKit.h"
 #include "race/ReadyToGO.h"
@@ -234,6 +235,19 @@ TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {
     EXPECT_EQ(views.view(), RaceCameraCycle::View::Chase);
     EXPECT_TRUE(shown(chase));
     EXPECT_FALSE(shown(orbit) || shown(front) || shown(hint));
+}
+
+// A race level paces its riders: the speed its file gives a rider, else the rider's own temperament.
+TEST_F(RaceSceneTest, TheRaceLevelSetsTheSpeedItsRidersHoldTo) {
+    levels.race = {test::testLevel("untimed", R"("routes": [{"name": "line", "waypoints": [[0, 0, 0], [0, 0, 70]]}],
+        "aiRiders": [{"start": {"position": [-2, 0, -3]}, "route": "line", "maximumSpeed": 24},
+                     {"start": {"position": [2, 0, -3]}, "route": "line"}])")};
+    race(1, GAME_MODES::CARTOON);
+    const auto& riders = Velk_Demo::instance->aiControllers;
+    ASSERT_EQ(riders.size(), 2u);
+    const auto paceOf = [](const ObjectRef<Component>& c) { return static_cast<Kovo_AICarController*>(c.get())->maximumSpeed; };
+    EXPECT_EQ(paceOf(riders[0]), 24.0f);
+    EXPECT_EQ(paceOf(riders[1]), 28.0f) << "the second rider's own";
 }
 
 TEST_F(RaceSceneTest, TimedMissionsCountDownAndEndAtZero) {

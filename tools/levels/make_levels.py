@@ -2,7 +2,8 @@
 """Writes the generated level files into assets/levels/ (story-07..30, race-04..30).
 
 Deterministic: each level draws from its own seeded random numbers, so running it again writes
-the same files. Levels 1-6 of the story and 1-3 of the race are laid out by hand and left alone.
+the same files. Levels 1-6 of the story and 1-3 of the race are laid out by hand; of those, only
+the race levels' AI riders are touched up (their pace, and a route that runs on past the finish).
 
 A course is a chain of straight legs, each ending in a checkpoint. A leg may carry kickers, cross
 a river on a bridge (the leg then runs straight along +z over a gap in the ground, a fall zone in
@@ -18,6 +19,8 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 
 PATH_Y = 0.02         # the dirt path's top, just over the grass
 AUTOPILOT_SPEED = 6.5 # m/s the timed limits are reckoned from, corners and hops included
+RUN_OUT = 12.0        # m a route runs on past the finish: its rider counts a waypoint 8 m short of
+                      # it and would turn back for the route's first one before the line
 
 
 def r2(v):
@@ -151,7 +154,8 @@ def checkpoints(course):
 
 
 def routes(course, brake_turn):
-    """Two lines a metre and a half either side of the course's middle, braking into sharp turns."""
+    """Two lines a metre and a half either side of the course's middle, braking into sharp turns
+    and running on past the finish."""
     lines = []
     for name, side in (("left", -1.5), ("right", 1.5)):
         points, zones = [vec(side, 0, 0)], []
@@ -163,8 +167,32 @@ def routes(course, brake_turn):
             if abs(nxt - leg["heading"]) >= brake_turn:
                 x, z = leg["to"]
                 zones.append({"position": vec(x, 1, z), "size": [10, 2, 12], "yaw": r2(leg["heading"]), "speed": 16})
+        run_out(points, course.legs[-1]["to"])
         lines.append({"name": name, "waypoints": points, "brakeZones": zones})
     return lines
+
+
+def run_out(points, finish):
+    """Adds a waypoint RUN_OUT past the finish in the route's last direction, unless one is there."""
+    (ax, _, az), (bx, _, bz) = points[-2], points[-1]
+    d = math.hypot(bx - ax, bz - az)
+    ux, uz = (bx - ax) / d, (bz - az) / d
+    if (bx - finish[0]) * ux + (bz - finish[1]) * uz >= RUN_OUT - 0.5:
+        return
+    points.append(vec(bx + ux * RUN_OUT, 0, bz + uz * RUN_OUT))
+
+
+def pace(n):
+    """The AI riders' speed limits (km/h) in race level n: the first rider's rises from 26.5 at
+    level 1 to 30.5 at level 30, so the early races forgive a slow rider and the late ones do not;
+    the second rider holds 2 km/h less."""
+    lead = round((26.5 + 4.0 * (n - 1) / 29.0) * 2) / 2
+    return lead, lead - 2.0
+
+
+def ai_riders(n, routes_named):
+    return [{"start": {"position": [x, 0, -3.0], "yaw": 0}, "route": route, "maximumSpeed": speed}
+            for x, route, speed in zip((-2.5, 2.5), routes_named, pace(n))]
 
 
 PLACES = ["Meadow", "Birch", "Mill", "Ridge", "Quarry", "Willow", "Heath", "Copper", "Fox", "Orchard", "Stone",
@@ -240,8 +268,7 @@ def race_level(n):
         "start": {"position": [0, 0, 0], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "fallZones": zones, "props": props, "routes": routes(course, 20),
-        "aiRiders": [{"start": {"position": [-2.5, 0, -3.0], "yaw": 0}, "route": "left"},
-                     {"start": {"position": [2.5, 0, -3.0], "yaw": 0}, "route": "right"}],
+        "aiRiders": ai_riders(n, ("left", "right")),
     }
 
 
@@ -251,9 +278,25 @@ def write(name, level):
         f.write("\n")
 
 
+def touch_up_hand_made_race(n):
+    """A hand-made race level keeps its course and start markers; its riders get the pace of
+    their level and routes that run on past the finish."""
+    path = os.path.join(OUT, "race-%02d.json" % n)
+    with open(path) as f:
+        level = json.load(f)
+    finish = level["checkpoints"][-1]["position"]
+    for route in level["routes"]:
+        run_out(route["waypoints"], (finish[0], finish[2]))
+    for rider, speed in zip(level["aiRiders"], pace(n)):
+        rider["maximumSpeed"] = speed
+    write("race-%02d.json" % n, level)
+
+
 def main():
     for n in range(7, 31):
         write("story-%02d.json" % n, story_level(n))
+    for n in range(1, 4):
+        touch_up_hand_made_race(n)
     for n in range(4, 31):
         write("race-%02d.json" % n, race_level(n))
 

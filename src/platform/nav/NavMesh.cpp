@@ -121,12 +121,14 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
     // drops further than it can climb, and the filter is one of the costliest passes.
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-    // Monotone regions: a fraction of the watershed's cost, and a racing line does not mind
-    // long thin polygons.
+    // Watershed regions: monotone ones cost a third less to build, but their long strips, cut by
+    // every tree across the field, send a path round a tree far off the line (a 300 m way came
+    // out 650 m long).
     const bool built =
         rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
         rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact) &&
-        rcBuildRegionsMonotone(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+        rcBuildDistanceField(&ctx, *compact) &&
+        rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
         rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
         rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys);
     if (!built) {

@@ -13,7 +13,7 @@ namespace vd {
 
 struct NavBuildSettings {
     float cellSize = 0.6f;      // m, grid spacing across the ground, at the finest
-    float maxCells = 90000.0f;  // grid columns at most (a 180 m square at 0.6 m, ~35 ms): larger
+    float maxCells = 90000.0f;  // grid columns at most (a 180 m square at 0.6 m, ~50 ms): larger
                                 // levels get coarser cells; 0 keeps cellSize whatever the size
     float cellHeight = 0.2f;    // m, grid spacing upward
     float agentRadius = 0.5f;   // m kept from edges and walls
