@@ -70,6 +70,12 @@ struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// Kept from one ray cast to the next, so a cast allocates nothing.
+struct RayScratch {
+    btAlignedObjectArray<const btDbvtNode*> stack;   // the broadphase trees' walk
+    std::vector<const btCollisionObject*> candidates; // objects whose bounds the ray crosses
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -87,6 +93,7 @@ struct PhysicsWorld::Impl {
     std::vector<ObjectRef<WheelCollider>> wheels;
     TriggerTracker triggers;
     bool placementPending = false;
+    RayScratch rayScratch;
 
     // Placement (BodySync.cpp): scenery, triggers and body compounds from the colliders.
     void placePending(glm::vec3 gravity);

@@ -15,22 +15,31 @@ namespace {
 
 constexpr float kLongestRay = 100000.0f; // m; an "infinite" ray stops here
 
-// What the broadphase says the ray may touch.
-struct Candidates : btBroadphaseRayCallback {
-    Candidates(const btVector3& from, const btVector3& to) {
-        const btVector3 direction = (to - from).normalized();
-        for (int k = 0; k < 3; ++k) {
-            m_rayDirectionInverse[k] = direction[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[k];
-            m_signs[k] = m_rayDirectionInverse[k] < 0.0f;
+// What the broadphase says the ray may touch: both of its trees walked as its own ray test walks
+// them, in the same order, but on a stack and a list kept from ray to ray (Bullet's own test
+// allocates and clears a fresh stack for each tree on every call).
+void rayCandidates(btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, RayScratch& scratch) {
+    struct Collect : btDbvt::ICollide {
+        explicit Collect(std::vector<const btCollisionObject*>& list) : objects(list) {}
+        std::vector<const btCollisionObject*>& objects;
+        void Process(const btDbvtNode* leaf) override {
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
-        m_lambda_max = direction.dot(to - from);
+    } collect(scratch.candidates);
+    scratch.candidates.clear();
+    const btVector3 direction = (to - from).normalized();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int k = 0; k < 3; ++k) {
+        inverse[k] = direction[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[k];
+        signs[k] = inverse[k] < 0.0f;
     }
-    bool process(const btBroadphaseProxy* proxy) override {
-        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-    std::vector<const btCollisionObject*> objects;
-};
+    const btScalar lambdaMax = direction.dot(to - from);
+    const btVector3 noMargin(0, 0, 0);
+    for (const btDbvt& tree : broadphase.m_sets)
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, lambdaMax, noMargin, noMargin, scratch.stack, collect);
+}
 
 struct Nearest {
     btScalar fraction = 1.0f;
@@ -98,10 +107,9 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     const btCollisionObject* skip = ignore && ignore->slot_ ? ignore->slot_->body.get() : nullptr;
 
-    Candidates candidates(from, to);
-    impl_->broadphase.rayTest(from, to, candidates);
+    rayCandidates(impl_->broadphase, from, to, impl_->rayScratch);
     Nearest nearest;
-    for (const btCollisionObject* object : candidates.objects) {
+    for (const btCollisionObject* object : impl_->rayScratch.candidates) {
         const CollisionRecord* record = recordOf(object);
         if (!record || object == skip) continue;
         if (record->kind == CollisionRecord::Kind::Trigger && !hitTriggers) continue;
