@@ -310,8 +310,12 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     rampCuts(data, t, level);
     aiRoutes(data, t, level);
-    // The AI riders' paths, built from the level's solid pieces when it is played.
-    if (!data.aiRiders.empty()) root.addComponent<NavMeshSurface>().cacheKey = data.file;
+    // The AI riders' paths, built from the level's solid pieces as the played level wakes.
+    if (!data.aiRiders.empty()) {
+        auto& surface = root.addComponent<NavMeshSurface>();
+        surface.cacheKey = data.file;
+        surface.geometry = levelNavGeometry(data);
+    }
     return level;
 }
 

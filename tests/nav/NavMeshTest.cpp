@@ -131,6 +131,43 @@ TEST_F(NavMeshTest, PathAcrossOpenGroundRunsStraightPastTreesFarOffTheLine) {
     EXPECT_LT(length, 1.01f * glm::distance(from, to)) << corners.size() << " corners";
 }
 
+TEST_F(NavMeshTest, AnAgentStandingStillSeesItsSurfaceGoAndItsDestinationMove) {
+    NavMeshSurface& surface = level(floorWithWall());
+    NavMeshAgent& agent = agentAt({-4, 0.35f, 0});
+    ASSERT_TRUE(agent.setDestination({4, 0, 0}));
+    const glm::vec3 roundTheWall = agent.steeringTarget();
+    ASSERT_GT(std::abs(roundTheWall.z), 5.9f);
+
+    // Asked again from where it stands, it answers the same; a new destination is a new way.
+    agent.refresh();
+    EXPECT_EQ(agent.steeringTarget(), roundTheWall);
+    ASSERT_TRUE(agent.setDestination({-4, 0, 8}));
+    EXPECT_NEAR(agent.steeringTarget().z, 8.0f, 0.3f);
+
+    // Not a step moved, but the level gone from under it.
+    surface.setEnabled(false);
+    agent.refresh();
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_EQ(agent.desiredVelocity(), glm::vec3(0.0f));
+    surface.setEnabled(true);
+    agent.refresh();
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_NEAR(agent.steeringTarget().z, 8.0f, 0.3f);
+}
+
+TEST_F(NavMeshTest, ALevelBuiltAsleepHasItsMeshAsItWakesBeforeAnyFrame) {
+    GameObject& root = object("Level");
+    root.setActive(false);
+    auto& surface = root.addComponent<NavMeshSurface>();
+    surface.cacheKey = "asleep.json";
+    surface.geometry = floorWithWall();
+    EXPECT_TRUE(NavMeshCache::builds().empty()); // nothing while the level sleeps
+    root.setActive(true);
+    ASSERT_EQ(NavMeshCache::builds().size(), 1u);
+    EXPECT_EQ(NavMeshCache::builds()[0].key, "asleep.json");
+    EXPECT_NE(surface.mesh(), nullptr);
+}
+
 TEST_F(NavMeshTest, OutOfReachDestinationEndsAtTheNearestReachablePoint) {
     NavGeometry g = floorWithWall();
     g.addBox(at({30, -0.25f, 0}), {5, 0.25f, 5}); // an island 15 m off the floor's edge

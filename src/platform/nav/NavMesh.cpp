@@ -190,20 +190,31 @@ bool NavMesh::nearestPoint(glm::vec3 point, glm::vec3 extents, glm::vec3& onMesh
     return impl_->nearest(point, extents, onMesh) != 0;
 }
 
+NavMesh::Location NavMesh::locate(glm::vec3 point, glm::vec3 extents) const {
+    Location location{point};
+    location.polygon = impl_->nearest(point, extents, location.onMesh);
+    return location;
+}
+
 bool NavMesh::findPath(glm::vec3 start, glm::vec3 startExtents, glm::vec3 end, glm::vec3 endExtents,
                        std::vector<glm::vec3>& corners) const {
+    return findPath(start, startExtents, locate(end, endExtents), corners);
+}
+
+bool NavMesh::findPath(glm::vec3 start, glm::vec3 startExtents, const Location& end, std::vector<glm::vec3>& corners) const {
     corners.clear();
-    glm::vec3 from, to;
+    glm::vec3 from;
     const dtPolyRef startRef = impl_->nearest(start, startExtents, from);
-    const dtPolyRef endRef = impl_->nearest(end, endExtents, to);
+    const auto endRef = static_cast<dtPolyRef>(end.polygon);
     if (!startRef || !endRef) return false;
+    glm::vec3 to = end.onMesh;
     int count = 0;
     const dtStatus status = impl_->query->findPath(startRef, endRef, raw(from), raw(to), &impl_->filter,
                                                    impl_->path.data(), &count, kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     if (impl_->path[static_cast<std::size_t>(count - 1)] != endRef) {
         // Out of reach: head for the nearest point of the last polygon reached.
-        impl_->query->closestPointOnPoly(impl_->path[static_cast<std::size_t>(count - 1)], raw(end), &to.x, nullptr);
+        impl_->query->closestPointOnPoly(impl_->path[static_cast<std::size_t>(count - 1)], raw(end.asked), &to.x, nullptr);
     }
     int cornerCount = 0;
     if (dtStatusFailed(impl_->query->findStraightPath(raw(from), raw(to), impl_->path.data(), count,

@@ -4,6 +4,7 @@
 // edge and wall, so a path keeps that far from them.
 #include "platform/nav/NavGeometry.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -38,13 +39,25 @@ public:
     double buildMilliseconds() const { return buildMs_; }
     float cellSize() const { return cellSize_; } // m, as built
 
+    // A point looked up on the mesh: the point asked for, where it lands on the mesh and the
+    // polygon there (0: nowhere within reach). A path's end located once serves every plan to it.
+    struct Location {
+        glm::vec3 asked{0.0f};
+        glm::vec3 onMesh{0.0f};
+        std::uint64_t polygon = 0;
+        bool found() const { return polygon != 0; }
+    };
+
     // The point of the mesh nearest to `point` within `extents` (m, half sizes of the search box).
     bool nearestPoint(glm::vec3 point, glm::vec3 extents, glm::vec3& onMesh) const;
+    Location locate(glm::vec3 point, glm::vec3 extents) const;
     // The corners of the straight path from `start` to `end`, each first moved onto the mesh within
     // its extents: the start left out, the end last. False, with `corners` empty, when either point
     // is off the mesh. When `end` cannot be reached the path ends at the nearest reachable point.
     bool findPath(glm::vec3 start, glm::vec3 startExtents, glm::vec3 end, glm::vec3 endExtents,
                   std::vector<glm::vec3>& corners) const;
+    // The same to an end already located on this mesh.
+    bool findPath(glm::vec3 start, glm::vec3 startExtents, const Location& end, std::vector<glm::vec3>& corners) const;
 
     struct Impl; // the Detour side, defined only in the navigation sources
 

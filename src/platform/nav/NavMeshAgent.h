@@ -3,13 +3,12 @@
 // its object and plans the way to its destination; it moves nothing but its own object, so a
 // vehicle steers by its answers (desired velocity, steering target) and keeps its own physics.
 #include "platform/core/Component.h"
+#include "platform/nav/NavMesh.h"
 
 #include <glm/glm.hpp>
 #include <vector>
 
 namespace vd {
-
-class NavMesh;
 
 class NavMeshAgent : public Component {
 public:
@@ -40,6 +39,8 @@ protected:
     void fixedUpdate() override { refresh(); }
 
 private:
+    // The mesh under the object and the place on it (nextPosition_), or nullptr.
+    const NavMesh* stand();
     void plan(const NavMesh& mesh);
     glm::vec3 searchExtents() const { return {2.0f * radius, 2.0f * height, 2.0f * radius}; }
 
@@ -50,6 +51,30 @@ private:
     glm::vec3 steeringTarget_{0.0f};
     glm::vec3 desiredVelocity_{0.0f};
     std::vector<glm::vec3> corners_;
+
+    // The answers are the same for the same question: a rider asks twice a step (its controller
+    // sets the destination, then the agent's own step refreshes), and the destination stays for
+    // many steps. Each memo holds the inputs of the last answer.
+    struct Standing {
+        glm::vec3 from{0.0f}, extents{0.0f};
+        unsigned surfaces = 0; // NavMeshSurface::generation() when asked
+        const NavMesh* mesh = nullptr;
+        glm::vec3 onMesh{0.0f};
+        bool valid = false;
+    } standing_;
+    struct Planned {
+        unsigned surfaces = 0;
+        const NavMesh* mesh = nullptr;
+        glm::vec3 from{0.0f}, extents{0.0f};
+        float speed = 0.0f;
+        NavMesh::Location end;
+        bool valid = false;
+    } planned_;
+    struct Located {
+        unsigned surfaces = 0;
+        const NavMesh* mesh = nullptr;
+        NavMesh::Location end;
+    } destinationOnMesh_;
 };
 
 } // namespace vd

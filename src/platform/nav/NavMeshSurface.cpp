@@ -16,6 +16,11 @@ std::vector<NavMeshSurface*>& enabledSurfaces() {
     return surfaces;
 }
 
+unsigned& surfacesGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 } // namespace
 
 NavGeometry collectStaticGeometry(const GameObject& root) {
@@ -35,15 +40,27 @@ NavGeometry collectStaticGeometry(const GameObject& root) {
 void NavMeshSurface::bake() {
     if (geometry.empty()) geometry = collectStaticGeometry(gameObject());
     mesh_ = NavMeshCache::get(cacheKey.empty() ? gameObject().path() : cacheKey, geometry, settings);
+    ++surfacesGeneration();
 }
 
-void NavMeshSurface::onEnable() { enabledSurfaces().push_back(this); }
+void NavMeshSurface::onEnable() {
+    enabledSurfaces().push_back(this);
+    ++surfacesGeneration();
+    // Geometry handed in before the surface wakes (a level built asleep) is baked now, so the
+    // build falls in the level's loading rather than in its first frame.
+    if (!mesh_ && !geometry.empty()) bake();
+}
 
 void NavMeshSurface::start() {
     if (!mesh_) bake();
 }
 
-void NavMeshSurface::onDisable() { std::erase(enabledSurfaces(), this); }
+void NavMeshSurface::onDisable() {
+    std::erase(enabledSurfaces(), this);
+    ++surfacesGeneration();
+}
+
+unsigned NavMeshSurface::generation() { return surfacesGeneration(); }
 
 const NavMesh* NavMeshSurface::meshNear(glm::vec3 point, glm::vec3 extents, glm::vec3& onMesh) {
     for (const NavMeshSurface* surface : enabledSurfaces())
