@@ -3,6 +3,7 @@
 #include "platform/core/BuildSettings.h"
 #include "scenes/LevelFile.h"
 #include "scenes/LevelRules.h"
+#include "scenes/RampShot.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -68,9 +69,11 @@ int runSelf(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// One picture per shipped level, from the chase camera a second into the ride (the autopilot
-// starts it from the mission panel), each ride in its own run of the game with a throw-away profile.
-[[noreturn]] void shots(const std::string& folder) {
+// Pictures of every shipped level: from the chase camera a second into the ride (the autopilot
+// starts it from the mission panel) and, for a level with a ramp, from behind its highest ramp.
+// Each picture is a run of the game with a throw-away profile, in the environment the level's mode
+// rides in, or in each of `environments` (the file names then carry "-envN").
+[[noreturn]] void shots(const std::string& folder, const std::vector<int>& environments) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path profile = std::filesystem::temp_directory_path() / ("vardune-shots-" + std::to_string(getpid()));
@@ -78,15 +81,29 @@ int runSelf(const std::vector<std::string>& args) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     int failed = 0;
+    const std::vector<int> worlds = environments.empty() ? std::vector<int>{0} : environments; // 0: the mode's own
     for (const std::string& path : shippedLevelFiles()) {
         const std::string file = std::filesystem::path(path).filename().string();
         const bool race = levelListOf(file) == LevelList::Race;
         const std::string number = std::to_string(std::stoi(file.substr(file.find('-') + 1)));
-        const std::string picture = (std::filesystem::path(folder) / (std::filesystem::path(file).stem().string() + ".png")).string();
-        const int code = runSelf({"--mode", race ? "cartoon" : "level", "--level", number, "--autopilot", "--frames", "60", "--screenshot",
-                                  picture, "--data-dir", profile.string(), "--ads", "never", "--seed", "7"});
-        std::cout << (code == 0 ? picture : file + ": the ride for the picture failed") << '\n';
-        failed += code == 0 ? 0 : 1;
+        std::string error;
+        const std::optional<LevelData> level = loadLevelFile(path, error);
+        const bool hasRamp = level && rampShotView(*level);
+        for (int world : worlds) {
+            const std::string stem = std::filesystem::path(file).stem().string() + (world ? "-env" + std::to_string(world) : "");
+            for (bool ramp : {false, true}) {
+                if (ramp && !hasRamp) continue;
+                const std::string picture = (std::filesystem::path(folder) / (stem + (ramp ? "-ramp" : "") + ".png")).string();
+                // The level's number seeds the run: the same weather and sky each time, varied across the set.
+                std::vector<std::string> args{"--mode", race ? "cartoon" : "level", "--level", number, "--autopilot", "--frames", "60",
+                                              "--screenshot", picture, "--data-dir", profile.string(), "--ads", "never", "--seed", number};
+                if (world) args.insert(args.end(), {"--environment", std::to_string(world)});
+                if (ramp) args.push_back("--ramp-shot");
+                const int code = runSelf(args);
+                std::cout << (code == 0 ? picture : picture + ": the ride for the picture failed") << '\n';
+                failed += code == 0 ? 0 : 1;
+            }
+        }
     }
     std::filesystem::remove_all(profile, ec);
     throw CLI::RuntimeError(failed > 0 ? 1 : 0);
@@ -102,9 +119,12 @@ void addLevelsCommand(CLI::App& app) {
     validateCommand->add_option("FILE", *files, "Level files (default: every shipped level)");
     validateCommand->callback([files] { validate(*files); });
     auto folder = std::make_shared<std::string>();
-    auto* shotsCommand = levels->add_subcommand("shots", "Write a screenshot of every shipped level at its start into DIR");
+    auto environments = std::make_shared<std::vector<int>>();
+    auto* shotsCommand = levels->add_subcommand("shots", "Write pictures of every shipped level into DIR: at its start, and from behind its highest ramp");
     shotsCommand->add_option("DIR", *folder, "The folder for the pictures")->required();
-    shotsCommand->callback([folder] { shots(*folder); });
+    shotsCommand->add_option("--environment", *environments, "Picture every level in these environments (1 to 4) instead of its mode's own")
+        ->check(CLI::Range(1, 4));
+    shotsCommand->callback([folder, environments] { shots(*folder, *environments); });
 }
 
 } // namespace vd

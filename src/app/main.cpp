@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
     auto* maxSecondsOption = app.add_option("--max-seconds", maxSeconds, "End the run after this many seconds of game time, or after twice that plus 10 s of the frames' own time (wall time in the window, 1/60 s a frame headless) when a popup holds the race")
                                  ->check(vd::numberIn(0.01, 1e7));
     app.add_flag("--autopilot", options.autopilot, "A bot rides the player's bicycle through the checkpoints");
+    int environment = 1;
+    auto* environmentOption = app.add_option("--environment", environment, "Ride in this environment (1 to 4) instead of the mode's own")
+                                  ->check(vd::wholeNumberIn(1, 4))
+                                  ->needs(modeOption);
+    bool rampShot = false;
+    app.add_flag("--ramp-shot", rampShot, "Show the level from behind its highest ramp (for the level gallery)")->needs(modeOption);
 
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
@@ -43,8 +49,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) options.commandLine += (i > 1 ? " " : "") + vd::quotedText(argv[i]);
     options.seedGiven = static_cast<bool>(*seedOption);
     if (*modeOption) {
-        options.ride = vd::RideStart{*vd::parseGameMode(mode), level, std::nullopt};
+        options.ride = vd::RideStart{*vd::parseGameMode(mode), level, std::nullopt, std::nullopt, false};
         if (*vehicleOption) options.ride->vehicle = vehicle;
+        if (*environmentOption) options.ride->environment = environment;
+        options.ride->rampShot = rampShot;
     }
     if (*maxSecondsOption) options.maxSeconds = maxSeconds;
 

@@ -1,5 +1,7 @@
 #include "scenes/EndlessTrack.h"
 
+#include "ambience/EnvironmentArt.h"
+#include "ambience/EnvironmentLook.h"
 #include "ambience/SceneryArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -8,6 +10,7 @@
 #include "race/FreemodeLevels.h"
 #include "race/Levelcheck.h"
 #include "race/LevelsManager.h"
+#include "scenes/EnvironmentDressing.h"
 #include "scenes/LevelBuilder.h"
 
 #include <cmath>
@@ -37,22 +40,31 @@ std::vector<Piece> loop() {
     return pieces;
 }
 
-GameObject& piece(const Piece& p, int k, Transform& root) {
-    GameObject& group = createGameObject("Piece" + std::to_string(k + 1), &root);
-    const glm::vec3 middle = 0.5f * (p.from + p.to);
-    TrackPiece strip{TrackPiece::Kind::Ground, middle + glm::vec3(0, 0.02f, 0), {kTrackWidth, 0.5f, kPieceLength + kTrackWidth * 0.6f}, p.yaw, "dirt"};
-    buildTrackPiece(strip, group.transform());
+TrackPiece strip(const Piece& p) {
+    return {TrackPiece::Kind::Ground, 0.5f * (p.from + p.to) + glm::vec3(0, 0.02f, 0), {kTrackWidth, 0.5f, kPieceLength + kTrackWidth * 0.6f}, p.yaw, "dirt"};
+}
+
+// The trees and rocks that line a piece, alternating sides.
+template <typename Place> void roadside(const Piece& p, int k, Place&& place) {
     const glm::vec3 side(std::cos(glm::radians(p.yaw)), 0.0f, -std::sin(glm::radians(p.yaw)));
     for (int i = 0; i < 4; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / 4.0f;
         const glm::vec3 at = p.from + (p.to - p.from) * t;
         const int variant = k * 4 + i;
         const float out = (i % 2 ? -1.0f : 1.0f) * (12.0f + static_cast<float>(variant % 5));
-        SceneryArt::place("Tree", variant % 3 ? SceneryArt::pineTree(variant) : SceneryArt::roundTree(variant), SceneryArt::paint(),
-                          at + side * out, static_cast<float>(variant * 41), 1.0f, &group.transform());
-        SceneryArt::place("Rock", SceneryArt::rock(variant), SceneryArt::paint(), at - side * out * 0.6f, static_cast<float>(variant * 29), 0.8f,
-                          &group.transform());
+        place("tree", variant, at + side * out, static_cast<float>(variant * 41), 1.0f);
+        place("rock", variant, at - side * out * 0.6f, static_cast<float>(variant * 29), 0.8f);
     }
+}
+
+GameObject& piece(const Piece& p, int k, Transform& root) {
+    GameObject& group = createGameObject("Piece" + std::to_string(k + 1), &root);
+    buildTrackPiece(strip(p), group.transform());
+    const World world = currentEnvironmentLook().world;
+    roadside(p, k, [&](const std::string& kind, int variant, glm::vec3 at, float yaw, float scale) {
+        SceneryArt::place(kind == "tree" ? "Tree" : "Rock", kind == "tree" ? EnvironmentArt::tree(world, variant) : EnvironmentArt::rock(world, variant),
+                          SceneryArt::paint(), at, yaw, scale, &group.transform());
+    });
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 at = p.from + (p.to - p.from) * (0.35f + 0.1f * static_cast<float>(i)) + glm::vec3(0, 1, 0);
         GameObject& coin = SceneryArt::place("Coin", SceneryArt::coin(), SceneryArt::gold(), at, p.yaw, 1.0f, &group.transform());
@@ -84,7 +96,17 @@ GameObject& buildEndlessTrack(Scene& scene, LevelsManager& director) {
     const std::vector<Piece> pieces = loop();
     glm::vec3 centre(0.0f);
     for (const Piece& p : pieces) centre += p.from / static_cast<float>(kPieces);
-    buildTrackPiece({TrackPiece::Kind::Ground, centre, {420.0f, 1.0f, 420.0f}, 0.0f, "grass"}, t);
+    LevelData shape; // the loop as a level, for the scenery round it
+    shape.file = "endless track";
+    shape.track.push_back({TrackPiece::Kind::Ground, centre, {420.0f, 1.0f, 420.0f}, 0.0f, "grass"});
+    buildTrackPiece(shape.track.front(), t);
+    for (int k = 0; k < kPieces; ++k) {
+        shape.track.push_back(strip(pieces[static_cast<std::size_t>(k)]));
+        roadside(pieces[static_cast<std::size_t>(k)], k, [&](const std::string& kind, int, glm::vec3 at, float, float) {
+            shape.props.push_back({kind, {at, 0.0f}, true});
+        });
+    }
+    dressLevel(shape, currentEnvironmentLook(), &t);
 
     auto& track = root.addComponent<FreemodeLevels>();
     for (int k = 0; k < kPieces; ++k) {

@@ -1,6 +1,8 @@
 #include "scenes/LevelBuilder.h"
 
 #include "ai/AIRiderSetup.h"
+#include "ambience/EnvironmentArt.h"
+#include "ambience/EnvironmentLook.h"
 #include "ambience/FieldOfViewWithTime.h"
 #include "ambience/SceneryArt.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +21,7 @@
 #include "race/HealthKit.h"
 #include "race/Level.h"
 #include "race/RampController.h"
+#include "scenes/EnvironmentDressing.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -42,7 +45,7 @@ GameObject& child(const std::string& name, Transform& parent, glm::vec3 position
     return g;
 }
 
-Color surfaceColour(const TrackPiece& piece) {
+const GroundPaint& surfacePaint(const TrackPiece& piece) {
     std::string surface = piece.surface;
     if (surface.empty()) {
         switch (piece.kind) {
@@ -52,11 +55,7 @@ Color surfaceColour(const TrackPiece& piece) {
         case TrackPiece::Kind::Wall: surface = "stone"; break;
         }
     }
-    if (surface == "grass") return rgb(0x5F8F3E);
-    if (surface == "asphalt") return rgb(0x4A4D52);
-    if (surface == "wood") return rgb(0xB68040);
-    if (surface == "stone") return rgb(0xA8A39A);
-    return rgb(0xA5825A); // dirt
+    return currentEnvironmentLook().surface(surface);
 }
 
 // A ramp's solid: the same wedge it is drawn as, rising towards local +z.
@@ -126,9 +125,10 @@ BoxCollider& triggerBox(const std::string& name, const LevelBox& box, Transform&
 }
 
 MeshPtr propMesh(const std::string& kind, int variant) {
-    if (kind == "rock") return SceneryArt::rock(variant);
-    if (kind == "tree") return variant % 2 ? SceneryArt::roundTree(variant) : SceneryArt::pineTree(variant);
-    if (kind == "bush") return SceneryArt::bush(variant);
+    const World world = currentEnvironmentLook().world;
+    if (kind == "rock") return EnvironmentArt::rock(world, variant);
+    if (kind == "tree") return EnvironmentArt::tree(world, variant);
+    if (kind == "bush") return EnvironmentArt::bush(world, variant);
     if (kind == "post") return SceneryArt::fencePost();
     MeshBuilder b;
     if (kind == "barrel") {
@@ -228,19 +228,26 @@ void laps(const LevelLaps& laps, Transform& root) {
 
 GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
     MeshBuilder b;
-    b.setColor(surfaceColour(piece));
+    const GroundPaint& paint = surfacePaint(piece);
+    b.setColor(paint.base);
     const glm::vec3 s = piece.size;
     GameObject* g = nullptr;
     switch (piece.kind) {
     case TrackPiece::Kind::Ground:
     case TrackPiece::Kind::Bridge: {
-        // The riding surface is the top face, at the piece's position.
-        b.box({0, -0.5f * s.y, 0}, s);
-        if (piece.kind == TrackPiece::Kind::Bridge) {
-            b.setColor(rgb(0x6E4B2A));
+        // The riding surface is the top face, at the piece's position. Open land shows deep sides:
+        // the banks where a river cuts through it.
+        MeshPtr mesh;
+        if (piece.kind == TrackPiece::Kind::Ground) {
+            const glm::mat4 toWorld = glm::translate(glm::mat4(1.0f), piece.position) * glm::mat4_cast(yawRotation(piece.yaw));
+            mesh = EnvironmentArt::groundSlab(s, paint, toWorld, isOpenLand(piece) ? std::max(s.y, 6.0f) : s.y);
+        } else {
+            b.box({0, -0.5f * s.y, 0}, s);
+            b.setColor(paint.base * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f));
             for (float side : {-0.5f, 0.5f}) b.box({side * (s.x - 0.1f), 0.45f, 0}, {0.1f, 0.1f, s.z});
+            mesh = b.build("track");
         }
-        g = &place(piece.kind == TrackPiece::Kind::Bridge ? "Bridge" : "Ground", b.build("track"), SceneryArt::paint(), piece.position,
+        g = &place(piece.kind == TrackPiece::Kind::Bridge ? "Bridge" : "Ground", std::move(mesh), SceneryArt::paint(), piece.position,
                    piece.yaw, 1.0f, &parent);
         auto& solid = g->addComponent<BoxCollider>();
         solid.setSize(s);
@@ -310,6 +317,7 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     rampCuts(data, t, level);
     aiRoutes(data, t, level);
+    dressLevel(data, currentEnvironmentLook());
     // The AI riders' paths, built from the level's solid pieces as the played level wakes.
     if (!data.aiRiders.empty()) {
         auto& surface = root.addComponent<NavMeshSurface>();

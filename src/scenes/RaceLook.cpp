@@ -2,22 +2,88 @@
 
 #include "ambience/LayerCullingScript.h"
 #include "ambience/OrbitCamera.h"
+#include "ambience/SkyTint.h"
+#include "ambience/SnowController.h"
+#include "ambience/WeatherEffcetManager.h"
 #include "bicycle/CameraController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 
 namespace vd {
 
-void daylight() {
+namespace {
+
+MaterialPtr sky(const SkyColours& colours, const char* name) {
+    MaterialPtr m = RenderSettings::makeSky(colours.top, colours.horizon, colours.below);
+    m->sunColor = colours.sun;
+    m->name = name;
+    return m;
+}
+
+// Weather particles in a box over the camera: streaks, flakes or blown dust.
+void badWeatherParticles(const EnvironmentLook& look, ParticleSystem& p) {
+    switch (look.badWeather) {
+    case BadWeather::Rain: ParticlePresets::rain(p); break;
+    case BadWeather::Snow: ParticlePresets::snow(p); break;
+    case BadWeather::Dust:
+        ParticlePresets::snow(p);
+        p.gravity = {3.5f, -0.4f, 0.0f}; // carried on the wind
+        p.startSize = 0.35f;
+        p.endSize = 0.6f;
+        break;
+    case BadWeather::None: return;
+    }
+    p.startColor = look.badWeatherTint;
+    p.endColor = withAlpha(look.badWeatherTint, look.badWeatherTint.a * 0.6f);
+}
+
+} // namespace
+
+void daylight() { environmentLight(environmentLook(1)); }
+
+void environmentLight(const EnvironmentLook& look) {
     RenderSettings::reset();
-    RenderSettings::skybox = RenderSettings::makeSky(rgb(0x3B7BD8), rgb(0xCFE7F5), rgb(0x7A8C5A));
-    RenderSettings::fogColor = rgb(0xCFE2EE);
-    RenderSettings::fogStartDistance = 80.0f;
-    RenderSettings::fogEndDistance = 420.0f;
-    GameObject& sun = createGameObject("Sun");
-    sun.transform().setEulerAngles({48.0f, -35.0f, 0.0f});
-    sun.addComponent<Light>();
+    RenderSettings::ambientLight = look.ambientSky;
+    RenderSettings::ambientGroundColor = look.ambientGround;
+    RenderSettings::fogStartDistance = look.fogStart;
+    RenderSettings::fogEndDistance = look.fogEnd;
+    RenderSettings::skybox = sky(look.skies.front(), look.name);
+    RenderSettings::fogColor = look.skies.front().horizon;
+    GameObject& sunObject = createGameObject("Sun");
+    sunObject.transform().setEulerAngles({look.sunAngles.x, look.sunAngles.y, 0.0f});
+    auto& sun = sunObject.addComponent<Light>();
+    sun.color = look.skies.front().sun;
+    sun.intensity = look.sunIntensity;
+    auto& tint = sunObject.addComponent<SkyTint>();
+    tint.sun = &sun;
+    tint.sunIntensity = look.sunIntensity;
+}
+
+std::vector<MaterialPtr> environmentSkies(const EnvironmentLook& look) {
+    std::vector<MaterialPtr> skies;
+    for (const SkyColours& colours : look.skies) skies.push_back(sky(colours, look.name));
+    return skies;
+}
+
+void environmentWeather(const EnvironmentLook& look, camSwitcher& chase) {
+    GameObject& g = createGameObject("Weather");
+    auto& manager = g.addComponent<WeatherEffcetManager>();
+    manager.clearDaySkyBox = RenderSettings::skybox; // the director has chosen it by now
+    manager.rainyDaySkyBox = sky(look.badSky, "bad weather");
+    manager.isRainMode = look.badWeather == BadWeather::None; // a set flag keeps every day fine
+    GameObject& weather = createGameObject("Rain", &g.transform());
+    weather.setActive(false); // shown by the manager on a bad day
+    badWeatherParticles(look, weather.addComponent<ParticleSystem>());
+    auto& fog = weather.addComponent<WeatherFog>();
+    fog.fogStart = look.badFogStart;
+    fog.fogEnd = look.badFogEnd;
+    manager.rainEffect = &weather;
+    auto& follow = g.addComponent<SnowController>();
+    follow.RainFallParticleSystem = &weather;
+    if (chase.backCamera) follow.Camera = &chase.backCamera->gameObject();
 }
 
 camSwitcher& chaseCameraRig() {

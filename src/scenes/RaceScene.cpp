@@ -4,8 +4,6 @@
 #include "ambience/CustomSkidMarks.h"
 #include "ambience/OrbitCamera.h"
 #include "ambience/RaceCameraCycle.h"
-#include "ambience/SnowController.h"
-#include "ambience/WeatherEffcetManager.h"
 #include "ambience/SkidMarkDecal.h"
 #include "ambience/skidMarks.h"
 #include "bicycle/BicycleTelemetry.h"
@@ -21,7 +19,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "ambience/SceneryArt.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePresets.h"
@@ -45,6 +42,7 @@
 #include "scenes/LevelCatalogue.h"
 #include "scenes/RaceHud.h"
 #include "scenes/RaceLook.h"
+#include "scenes/RampShot.h"
 #include "scenes/RaceReport.h"
 
 #include <chrono>
@@ -86,23 +84,6 @@ Template raceBicycle(const BicycleSpec& setup, bool isAi) {
             }};
 }
 
-std::vector<MaterialPtr> skies() {
-    return {RenderSettings::makeSky(rgb(0x3B7BD8), rgb(0xCFE7F5), rgb(0x7A8C5A)),  // clear noon
-            RenderSettings::makeSky(rgb(0x2C3E70), rgb(0xF3B27A), rgb(0x6B5A4A)),  // evening
-            RenderSettings::makeSky(rgb(0x6A7F95), rgb(0xC9D3DC), rgb(0x6E7466)),  // overcast
-            RenderSettings::makeSky(rgb(0x1E5FA8), rgb(0xA9D8F0), rgb(0x5E7A4E))}; // high summer
-}
-
-void sunAndFog() {
-    RenderSettings::reset();
-    RenderSettings::fogColor = rgb(0xCFE2EE);
-    RenderSettings::fogStartDistance = 90.0f;
-    RenderSettings::fogEndDistance = 450.0f;
-    GameObject& sun = createGameObject("Sun");
-    sun.transform().setEulerAngles({48.0f, -35.0f, 0.0f});
-    sun.addComponent<Light>();
-}
-
 GameObject& coinEffect() {
     GameObject& effect = createGameObject("CoinAnim");
     ParticlePresets::sparkle(effect.addComponent<ParticleSystem>());
@@ -129,7 +110,7 @@ const LevelData* playedLevelData(const LevelCatalogue& levels) {
     return &list[static_cast<std::size_t>(n - 1)];
 }
 
-void levelDirector(Scene& scene, const LevelCatalogue& levels) {
+void levelDirector(Scene& scene, const LevelCatalogue& levels, const EnvironmentLook& look) {
     GameObject& g = scene.createObject("LevelsManager");
     g.setActive(false); // wakes once its lists are filled
     auto& director = g.addComponent<LevelsManager>();
@@ -152,7 +133,7 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels) {
     if (mode == GAME_MODES::FREE) buildEndlessTrack(scene, director);
     if (const LevelData* played = playedLevelData(levels); played && played->laps)
         director.currentLevelsNumbersOfLaps = played->laps->count;
-    director.skyMats = skies();
+    director.skyMats = environmentSkies(look);
     RenderSettings::skybox = director.skyMats.front(); // the scene's own sky, which free riding keeps at first
     director.Skyboxlength = static_cast<int>(director.skyMats.size());
     director.greenCheckPointMaterial = makeMaterial("green checkpoint", rgb(0x4CD964));
@@ -196,22 +177,6 @@ void focusOrbitOnRider(camSwitcher& chase, GameObject& vehicle) {
     orbit->target = &focus;
 }
 
-// The ride's weather, chosen at the start: the level's own sky on a clear day; on one start in
-// four a grey sky and rain that follows the camera.
-void weather(camSwitcher& chase) {
-    GameObject& g = createGameObject("Weather");
-    auto& manager = g.addComponent<WeatherEffcetManager>();
-    manager.clearDaySkyBox = RenderSettings::skybox; // the director has chosen it by now
-    manager.rainyDaySkyBox = RenderSettings::makeSky(rgb(0x4A5560), rgb(0x9AA3AB), rgb(0x4E554C));
-    GameObject& rain = createGameObject("Rain", &g.transform());
-    ParticlePresets::rain(rain.addComponent<ParticleSystem>());
-    rain.setActive(false);
-    manager.rainEffect = &rain;
-    auto& follow = g.addComponent<SnowController>();
-    follow.RainFallParticleSystem = &rain;
-    if (chase.backCamera) follow.Camera = &chase.backCamera->gameObject();
-}
-
 } // namespace
 
 void setRaceAutopilot(bool on, bool quitWhenSettled) {
@@ -228,7 +193,8 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
         return;
     }
     const auto began = std::chrono::steady_clock::now();
-    sunAndFog();
+    const EnvironmentLook& look = currentEnvironmentLook();
+    environmentLight(look);
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     auto& controls = scenario.addComponent<controlHub>();
     scenario.addComponent<keyboardControls>();
@@ -260,8 +226,9 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     buildRaceHud({hud, timer, ready, spawner, cameraViews(chase), controls}, playedLevelData(levels));
     if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
 
-    levelDirector(scene, levels);
-    weather(chase);
+    levelDirector(scene, levels, look);
+    environmentWeather(look, chase);
+    if (const LevelData* played = playedLevelData(levels)) placeRampShotCamera(*played);
     addRaceReport(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/RideStart.h"
 
+#include "scenes/RampShot.h"
 #include "platform/core/Random.h"
 #include "profile/PlayerDataController.h"
 
@@ -18,6 +19,7 @@ std::optional<GAME_MODES> parseGameMode(std::string_view name) {
 void applyRideStart(const RideStart& start) {
     MConstants::CurrentGameMode = start.mode;
     MConstants::CurrentLevelNumber = start.level;
+    setRampShot(start.rampShot);
     if (!PlayerDataController::Instance) return;
     PlayerDataSerializeable& profile = PlayerDataController::Instance->playerData;
     if (start.vehicle) profile.CurrentSelectedVehicle = *start.vehicle;
@@ -38,6 +40,7 @@ void applyRideStart(const RideStart& start) {
         break;
     case GAME_MODES::FREE: profile.CurrentEnvironment = freeEnvironments[static_cast<std::size_t>(Random::range(0, 3))]; break;
     }
+    if (start.environment) profile.CurrentEnvironment = *start.environment;
     PlayerDataController::Instance->Save();
 }
 

@@ -13,6 +13,8 @@ struct RideStart {
     GAME_MODES mode = GAME_MODES::LEVEL;
     int level = 1;               // from 1
     std::optional<int> vehicle;  // from 1; none keeps the profile's
+    std::optional<int> environment; // 1 to 4; none rides the mode's own
+    bool rampShot = false;       // the level gallery's view from behind the highest ramp
 };
 
 // "free", "level", "campaign", "cartoon".

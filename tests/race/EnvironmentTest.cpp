@@ -1,0 +1,154 @@
+// The four environments: the race scene dresses the played level in the world the profile's
+// CurrentEnvironment names, the scenery round a course keeps clear of everything a rider meets,
+// and the gallery's ramp camera finds the highest ramp.
+#include "RaceSceneFixture.h"
+
+#include "ambience/EnvironmentLook.h"
+#include "ambience/WeatherEffcetManager.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "scenes/EnvironmentDressing.h"
+#include "scenes/RampShot.h"
+
+#include <cmath>
+
+namespace vd::test {
+namespace {
+
+// Ground-plane distance from `p` to an upright box (centre, full size x/z, yaw in degrees).
+float distanceToBox(glm::vec3 p, glm::vec3 centre, glm::vec3 size, float yaw) {
+    const float a = glm::radians(yaw);
+    const glm::vec3 d = p - centre;
+    const float x = std::abs(d.x * std::cos(a) - d.z * std::sin(a)) - size.x * 0.5f;
+    const float z = std::abs(d.x * std::sin(a) + d.z * std::cos(a)) - size.z * 0.5f;
+    return std::hypot(std::max(x, 0.0f), std::max(z, 0.0f));
+}
+
+float flatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+class EnvironmentSceneTest : public RaceSceneTest {
+protected:
+    EnvironmentSceneTest() {
+        levels = LevelCatalogue{{testLevel("untimed", R"("props": [{"kind": "tree", "position": [12, 0, 30]}],
+            "track": [{"kind": "ground", "position": [0, 0, 40], "size": [120, 1, 160], "surface": "grass"},
+                      {"kind": "ground", "position": [0, 0.02, 40], "size": [6, 0.5, 150], "surface": "dirt"},
+                      {"kind": "ramp", "position": [0, 0.02, 30], "size": [3, 0.4, 4]},
+                      {"kind": "ramp", "position": [0, 0.02, 50], "size": [3, 0.9, 5], "yaw": 10}])")},
+                                {}, {}};
+    }
+    // The first vertex colour of the named object's mesh under the level.
+    Color colourOf(const std::string& name) {
+        GameObject* g = GameObject::find("Level_1/Track/" + name);
+        EXPECT_TRUE(g) << name;
+        return g ? g->getComponent<MeshRenderer>()->mesh->vertices().front().color : Color(0.0f);
+    }
+};
+
+TEST_F(EnvironmentSceneTest, TheRaceSceneTakesItsLookFromTheProfilesEnvironment) {
+    const struct {
+        int environment;
+        const char* tree;      // the mesh the level's "tree" prop becomes
+        bool alwaysFine;       // the weather manager's flag that keeps every day fine
+    } cases[] = {{1, "pine tree", false}, {2, "cactus", false}, {3, "snowy pine", false}, {4, "lollipop tree", true}};
+    for (const auto& c : cases) {
+        profile().CurrentEnvironment = c.environment;
+        race();
+        const EnvironmentLook& look = environmentLook(c.environment);
+        GameObject* tree = GameObject::find("Level_1/tree");
+        ASSERT_TRUE(tree) << c.environment;
+        EXPECT_EQ(tree->getComponent<MeshRenderer>()->mesh->name(), c.tree) << c.environment;
+        // The ground's colours lie between the world's two shades of each surface.
+        const auto within = [](Color colour, const GroundPaint& paint) {
+            for (int i = 0; i < 3; ++i)
+                if (colour[i] < std::min(paint.base[i], paint.varied[i]) - 0.01f || colour[i] > std::max(paint.base[i], paint.varied[i]) + 0.01f) return false;
+            return true;
+        };
+        EXPECT_TRUE(within(colourOf("Ground"), look.grass)) << c.environment;
+        const auto* director = LevelsManager::instance.get();
+        ASSERT_EQ(director->skyMats.size(), look.skies.size());
+        EXPECT_EQ(director->skyMats[1]->skyHorizon, look.skies[1].horizon) << c.environment;
+        auto* weather = GameObject::findObjectOfType<WeatherEffcetManager>();
+        ASSERT_TRUE(weather);
+        EXPECT_EQ(weather->isRainMode, c.alwaysFine) << c.environment;
+        EXPECT_EQ(weather->rainyDaySkyBox->skyHorizon, look.badSky.horizon) << c.environment;
+        // The fog takes the colour of the sky shown.
+        EXPECT_EQ(RenderSettings::fogColor, RenderSettings::skybox->skyHorizon) << c.environment;
+        // The ground reaches out to the horizon on all four sides, and it is solid.
+        GameObject* dressing = GameObject::find("Dressing");
+        ASSERT_TRUE(dressing);
+        int outer = 0;
+        for (Transform* child : dressing->transform().children())
+            if (child->gameObject().name() == "Ground" && child->gameObject().getComponent<BoxCollider>()) ++outer;
+        EXPECT_EQ(outer, 4) << c.environment;
+    }
+}
+
+TEST_F(EnvironmentSceneTest, AnUnknownEnvironmentRidesTheFirst) {
+    profile().CurrentEnvironment = 9;
+    race();
+    EXPECT_EQ(GameObject::find("Level_1/tree")->getComponent<MeshRenderer>()->mesh->name(), "pine tree");
+    EXPECT_EQ(LevelsManager::instance->skyMats[0]->skyTop, environmentLook(1).skies[0].top);
+}
+
+TEST_F(EnvironmentSceneTest, TheRampShotLooksOverTheHighestRampFromBehindIt) {
+    const LevelData& level = levels.story.front();
+    const std::optional<RampShotView> view = rampShotView(level);
+    ASSERT_TRUE(view);
+    const TrackPiece& highest = level.track[3];
+    const glm::vec3 ahead(std::sin(glm::radians(highest.yaw)), 0, std::cos(glm::radians(highest.yaw)));
+    EXPECT_LT(glm::dot(view->eye - highest.position, ahead), -highest.size.z * 0.5f) << "behind the ramp's foot";
+    EXPECT_GT(glm::dot(view->target - highest.position, ahead), highest.size.z * 0.5f) << "looking past its lip";
+    EXPECT_GT(view->eye.y, highest.size.y);
+    EXPECT_FALSE(rampShotView(testLevel())) << "no ramp, no picture";
+
+    setRampShot(true);
+    race();
+    setRampShot(false);
+    GameObject* shot = GameObject::find("RampShotCamera");
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(glm::length(shot->transform().position() - view->eye), 0.0f, 1e-3f);
+    for (Camera* camera : GameObject::findObjectsOfType<Camera>()) {
+        if (camera->gameObject().name() == "RampShotCamera") continue;
+        EXPECT_LT(camera->depth, shot->getComponent<Camera>()->depth);
+    }
+}
+
+// Every shipped level in every world: the scenery stands clear of the course, its gates and
+// markers, the AI routes and the rivers, and the level gets a real amount of it.
+TEST(EnvironmentDressingTest, SceneryKeepsClearOfEverythingARiderMeetsInEveryLevelAndWorld) {
+    const LevelCatalogue& shipped = LevelCatalogue::shipped();
+    std::vector<const LevelData*> all;
+    for (const LevelData& l : shipped.story) all.push_back(&l);
+    for (const LevelData& l : shipped.race) all.push_back(&l);
+    ASSERT_EQ(all.size(), 60u);
+    using Kind = DressingItem::Kind;
+    for (World world : {World::Valley, World::Canyon, World::Frost, World::Toy})
+        for (const LevelData* level : all) {
+            const DressingPlan plan = planDressing(*level, world);
+            const std::string where = level->file + " in world " + std::to_string(static_cast<int>(world));
+            EXPECT_EQ(plan.outerGround.size(), 4u) << where;
+            EXPECT_GT(std::count_if(plan.items.begin(), plan.items.end(), [](const DressingItem& i) { return i.kind == Kind::Tree; }), 20) << where;
+            EXPECT_EQ(plan.water.size(), static_cast<std::size_t>(std::count_if(level->fallZones.begin(), level->fallZones.end(), [](const LevelBox& f) { return f.position.y < 0; }))) << where;
+            std::vector<glm::vec3> markers{level->start.position};
+            for (const LevelCheckpoint& c : level->checkpoints) markers.push_back(c.at.position);
+            for (const LevelRoute& r : level->routes) markers.insert(markers.end(), r.waypoints.begin(), r.waypoints.end());
+            for (const LevelAiRider& a : level->aiRiders) markers.push_back(a.start.position);
+            markers.insert(markers.end(), level->coins.begin(), level->coins.end());
+            for (const DressingItem& item : plan.items) {
+                if (item.kind == Kind::Backdrop) continue;
+                const float needed = item.kind == Kind::Tree || item.kind == Kind::Landmark ? kTreeClearance : kSmallClearance;
+                for (const TrackPiece& piece : level->track) {
+                    if (isOpenLand(piece)) continue;
+                    ASSERT_GE(distanceToBox(item.position, piece.position, piece.size, piece.yaw), needed - 0.01f) << where << ": scenery on the course";
+                }
+                for (const LevelBox& zone : level->fallZones)
+                    ASSERT_GT(distanceToBox(item.position, zone.position, zone.size, zone.yaw), 0.0f) << where << ": scenery in a river";
+                for (const glm::vec3& m : markers) ASSERT_GE(flatDistance(item.position, m), kMarkerClearance - 0.01f) << where << ": scenery at a marker";
+            }
+        }
+}
+
+} // namespace
+} // namespace vd::test
