@@ -22,6 +22,7 @@
 #include "race/Level.h"
 #include "race/RampController.h"
 #include "scenes/EnvironmentDressing.h"
+#include "scenes/LevelAnimators.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -314,6 +315,7 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     for (const LevelBox& zone : data.fallZones) triggerBox("FallZone", zone, t).gameObject().addComponent<FallTrigger>();
     props(data, t);
     if (data.laps) laps(*data.laps, t);
+    buildAnimated(data.animated, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     rampCuts(data, t, level);
     aiRoutes(data, t, level);

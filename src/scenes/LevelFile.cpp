@@ -76,6 +76,12 @@ public:
         }
         return vec3(object_.at(key), path(key));
     }
+    glm::vec2 pair(const char* key, glm::vec2 fallback) const {
+        if (!has(key)) return fallback;
+        const json& v = object_.at(key);
+        if (!v.is_array() || v.size() != 2) fail(key, "expected 2 numbers");
+        return {finite(v[0], path(key) + "[0]"), finite(v[1], path(key) + "[1]")};
+    }
     glm::vec3 size(const char* key, std::optional<glm::vec3> fallback = std::nullopt) const {
         const glm::vec3 v = vector(key, fallback);
         if (v.x <= 0.0f || v.y <= 0.0f || v.z <= 0.0f) fail(key, "every side must be greater than 0");
@@ -159,6 +165,43 @@ LevelRoute route(const json& v, const std::string& path) {
     return r;
 }
 
+LevelAnimated animated(const json& v, const std::string& path) {
+    const Fields f(v, path);
+    using Kind = LevelAnimated::Kind;
+    static constexpr std::array<std::pair<const char*, Kind>, 4> kinds{
+        {{"bird", Kind::Bird}, {"sign", Kind::Sign}, {"water", Kind::Water}, {"car", Kind::Car}}};
+    const std::string name = f.text("kind");
+    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
+    if (it == kinds.end()) f.fail("kind", "expected bird, sign, water or car, not \"" + name + "\"");
+    LevelAnimated a;
+    a.kind = it->second;
+    a.at = {f.vector("position"), f.number("yaw", 0.0f)};
+    switch (a.kind) {
+    case Kind::Bird:
+        a.speed = f.positive("speed", 2.5f);
+        a.bob = f.positive("bob", 1.0f);
+        a.bobRate = f.positive("bobRate", 1.0f);
+        break;
+    case Kind::Sign:
+        a.swing = f.positive("swing", 10.0f);
+        a.period = f.positive("period", 1.0f);
+        break;
+    case Kind::Water: {
+        const glm::vec2 size = f.pair("size", {4.0f, 4.0f});
+        if (size.x <= 0.0f || size.y <= 0.0f) f.fail("size", "every side must be greater than 0");
+        a.size = size;
+        a.flow = f.pair("flow", {0.5f, 0.5f});
+        break;
+    }
+    case Kind::Car:
+        a.speed = f.positive("speed", 5.0f);
+        a.to = f.vector("to");
+        a.trigger = box(f.required("trigger"), f.path("trigger"));
+        break;
+    }
+    return a;
+}
+
 MissionKind missionKind(const Fields& f) {
     const std::string kind = f.text("kind", std::string("untimed"));
     if (kind == "untimed") return MissionKind::Untimed;
@@ -226,6 +269,7 @@ LevelData read(const json& document, const std::string& file) {
         level.laps = LevelLaps{laps.count("count", 2), box(laps.required("line"), laps.path("line")),
                                box(laps.required("checker"), laps.path("checker"))};
     }
+    level.animated = f.list<LevelAnimated>("animated", animated);
     return level;
 }
 

@@ -86,6 +86,22 @@ struct LevelLaps {
     LevelBox checker; // the direction checker just before it
 };
 
+// Scenery that moves by itself. Each kind reads only its own settings.
+struct LevelAnimated {
+    enum class Kind { Bird, Sign, Water, Car };
+    Kind kind = Kind::Bird;
+    LevelPlacement at;
+    float speed = 2.5f;     // m/s: a bird's flight (default 2.5), a car's drive (default 5)
+    float bob = 1.0f;       // bird: m up and down
+    float bobRate = 1.0f;   // bird: radians of the bob per second
+    float swing = 10.0f;    // sign: degrees either way
+    float period = 1.0f;    // sign: a full swing takes 2π × period s
+    glm::vec2 size{4.0f};   // water: width, length (m)
+    glm::vec2 flow{0.5f};   // water: texture repeats per second across and along
+    glm::vec3 to{0.0f};     // car: where it drives to (it stops 2 m short)
+    LevelBox trigger;       // car: riding into it starts the car
+};
+
 enum class MissionKind { Untimed, Timed, Survival };
 
 struct LevelData {
@@ -110,6 +126,7 @@ struct LevelData {
     std::vector<LevelRoute> routes;
     std::vector<LevelAiRider> aiRiders;
     std::optional<LevelLaps> laps;
+    std::vector<LevelAnimated> animated;
 };
 
 // Parses level JSON text; `file` names it in messages. Returns nothing and sets `error` to

@@ -19,6 +19,8 @@
 #include "scenes/RaceTouchControls.h"
 #include "scenes/menu/MenuIcons.h"
 
+#include <vector>
+
 namespace vd {
 namespace {
 
@@ -42,6 +44,26 @@ protected:
         if (!Input::getKeyDown("escape") || !spawner || !hud || MConstants::isGameOver) return;
         if (spawner->PauseMenu && spawner->PauseMenu->activeSelf()) hud->Resume();
         else spawner->PauseGame();
+    }
+};
+
+// The results' buttons stand in one row, centred on what is shown: the next-level button only
+// after a win, the skip only when it is offered.
+class CentredButtonRow : public Component {
+public:
+    std::vector<ObjectRef<RectTransform>> buttons; // left to right, all in frames of the same size
+    float spacing = 220.0f;                        // canvas units between centres
+
+protected:
+    void lateUpdate() override {
+        std::vector<RectTransform*> shown;
+        for (const auto& b : buttons)
+            if (b && b->gameObject().activeInHierarchy()) shown.push_back(b.get());
+        float x = -0.5f * spacing * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
+        for (RectTransform* b : shown) {
+            b->anchoredPosition.x = x;
+            x += spacing;
+        }
     }
 };
 
@@ -163,7 +185,8 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     screen.setActive(false); // the results settle each time they are shown
     auto& results = screen.addComponent<GameOverMenuManager>();
     ui::image(screen.transform(), "Shade", UiPlace::fill(), rgb(0x000000, 0.45f));
-    Image& box = panel(screen.transform(), "Panel", {680, 500});
+    Image& box = panel(screen.transform(), "Panel", {680, 460});
+    box.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, -14}; // clear of the clock above
     box.gameObject().addComponent<ScaleSample>(); // not on the pause or revive popups: their time nearly stands still
     Transform& t = box.transform();
     results.GameOverMenu = &box.gameObject();
@@ -192,6 +215,8 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     bindTo(retry, "GameOverMenuManager.Retry", &results, &GameOverMenuManager::Retry);
     Button& leave = ui::button(t, "Continue", {{0.5f, 0}, {200, 64}, {-220, 55}}, "MENU", ui::kPanel);
     bindTo(leave, "GameOverMenuManager.Continue", &results, &GameOverMenuManager::Continue);
+    auto& row = box.gameObject().addComponent<CentredButtonRow>();
+    for (Button* b : {&leave, &retry, &next, &skip}) row.buttons.emplace_back(b->gameObject().getComponent<RectTransform>());
 
     Button *yes = nullptr, *no = nullptr;
     results.SkipUI = &choicePopup(t, "SkipUI", "Skip this level for 4000 coins?", yes, no, "SKIP", "NO");

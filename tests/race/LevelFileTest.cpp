@@ -49,6 +49,12 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
         {with(R"("size": [10, 1, 10])", R"("size": [10, -1, 10])"), "l.json: track[0].size: every side must be greater than 0"},
         {with(R"([[0, 0, 0], [0, 0, 9]])", R"([[0, 0, 0]])"), "l.json: routes[0].waypoints: a route needs at least 2 waypoints"},
         {with(R"("start": {"position": [0, 0, 0]},)", R"("start": 3,)"), "l.json: start: expected an object"},
+        {with(R"("routes":)", R"("animated": [{"kind": "plane", "position": [0, 9, 0]}], "routes":)"),
+         "l.json: animated[0].kind: expected bird, sign, water or car, not \"plane\""},
+        {with(R"("routes":)", R"("animated": [{"kind": "car", "position": [3, 0, 0], "trigger": {"position": [0, 1, 0], "size": [4, 2, 1]}}], "routes":)"),
+         "l.json: animated[0].to: missing"},
+        {with(R"("routes":)", R"("animated": [{"kind": "water", "position": [3, 0, 0], "size": [4, 0]}], "routes":)"),
+         "l.json: animated[0].size: every side must be greater than 0"},
         {"{\"name\": ", "l.json: (top): not valid JSON"},
     };
     for (const auto& c : cases) {
