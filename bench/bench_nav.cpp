@@ -1,12 +1,18 @@
 // Building the navigation mesh of a level-sized course: the shared 200 m square of rolling ground
 // (20,000 triangles) with 64 posts and 8 long walls standing on it, at the game's cell size
-// (0.6 m) and at finer ones (0.5 m, 0.3 m) for comparison; a race level's size; one path query.
+// (0.6 m) and at finer ones (0.5 m, 0.3 m) for comparison; a race level's size; one path query;
+// every shipped race level.
 #include "BenchGround.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/nav/NavMesh.h"
+#include "scenes/LevelBuilder.h"
+#include "scenes/LevelFile.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -76,3 +82,31 @@ void BM_NavMeshPathAcrossLevel(benchmark::State& state) {
 BENCHMARK(BM_NavMeshPathAcrossLevel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Each shipped race level's mesh, from its level file, as the level builds it when it is played.
+void BM_NavMeshBuildShippedRaceLevel(benchmark::State& state) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/levels/race-%02d.json", static_cast<int>(state.range(0)));
+    std::string error;
+    const std::optional<vd::LevelData> level = vd::loadLevelFile(vd::BuildSettings::assetDir() + name, error);
+    if (!level) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const vd::NavGeometry geometry = vd::levelNavGeometry(*level);
+    int polygons = 0;
+    double cell = 0.0;
+    for (auto _ : state) {
+        auto mesh = vd::NavMesh::build(geometry, {}, error);
+        if (!mesh) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        polygons = mesh->polygonCount();
+        cell = mesh->cellSize();
+    }
+    state.counters["polygons"] = polygons;
+    state.counters["triangles"] = static_cast<double>(geometry.triangleCount());
+    state.counters["cell_m"] = cell;
+}
+BENCHMARK(BM_NavMeshBuildShippedRaceLevel)->DenseRange(1, 30)->ArgName("race")->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,38 @@ TEST_F(PhysicsTest, RaycastsFollowMasksTriggersAndLineLength) {
     EXPECT_FALSE(Physics::linecast({0, 10, 0}, {0, 6, 0}));
     EXPECT_TRUE(Physics::linecast({0, 10, 0}, {0, 5, 0}));
     EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 4.0f));
+}
+
+// A cast answers for the world as it is now: scenery added, moved or removed since the last cast,
+// with or without a step in between, and a sphere met at its very edge but not a ray's width past it.
+TEST_F(PhysicsTest, RaysSeeTheWorldAsItIsAtEachCast) {
+    ground();
+    const auto downFrom = [&](glm::vec3 from) {
+        RaycastHit hit;
+        return world.raycast(from, {0, -1, 0}, hit, 20.0f) ? hit.collider->gameObject().name() + " " + std::to_string(hit.distance)
+                                                           : std::string("nothing");
+    };
+    EXPECT_EQ(downFrom({0, 10, 0}), "Ground 10.000000");
+    GameObject& crate = object("Crate");
+    crate.transform().setPosition({0, 5, 0});
+    crate.addComponent<BoxCollider>();
+    EXPECT_EQ(downFrom({0, 10, 0}), "Crate 4.500000"); // no step yet
+    crate.transform().setPosition({3, 5, 0});
+    steps(1);
+    EXPECT_EQ(downFrom({0, 10, 0}), "Ground 10.000000");
+    EXPECT_EQ(downFrom({3, 10, 0}), "Crate 4.500000");
+    destroy(&crate);
+    frames(1);
+    EXPECT_EQ(downFrom({3, 10, 0}), "Ground 10.000000");
+
+    Rigidbody& body = ball({0, 2, 0});
+    body.isKinematic = true;
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({-5, 2, 0.49f}, {1, 0, 0}, hit, 10.0f)); // 1 cm inside its edge
+    EXPECT_EQ(hit.rigidbody(), &body);
+    EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(0.25f - 0.49f * 0.49f), 5e-3f); // the cast is loose at a graze
+    EXPECT_FALSE(world.raycast({-5, 2, 0.52f}, {1, 0, 0}, hit, 10.0f)); // 2 cm past it
 }
 
 TEST_F(PhysicsTest, RaysMeetALargeFloorExactlyFarFromItsCentre) {

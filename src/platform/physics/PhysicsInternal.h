@@ -2,6 +2,7 @@
 // The world's records behind colliders and bodies (physics sources only).
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryBroadphase.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -70,19 +71,13 @@ struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
-// Kept from one ray cast to the next, so a cast allocates nothing.
-struct RayScratch {
-    btAlignedObjectArray<const btDbvtNode*> stack;   // the broadphase trees' walk
-    std::vector<const btCollisionObject*> candidates; // objects whose bounds the ray crosses
-};
-
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    QueryBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
@@ -93,7 +88,7 @@ struct PhysicsWorld::Impl {
     std::vector<ObjectRef<WheelCollider>> wheels;
     TriggerTracker triggers;
     bool placementPending = false;
-    RayScratch rayScratch;
+    std::vector<const btCollisionObject*> rayCandidates; // kept from cast to cast: a cast allocates nothing
 
     // Placement (BodySync.cpp): scenery, triggers and body compounds from the colliders.
     void placePending(glm::vec3 gravity);

@@ -14,32 +14,7 @@ namespace vd {
 namespace {
 
 constexpr float kLongestRay = 100000.0f; // m; an "infinite" ray stops here
-
-// What the broadphase says the ray may touch: both of its trees walked as its own ray test walks
-// them, in the same order, but on a stack and a list kept from ray to ray (Bullet's own test
-// allocates and clears a fresh stack for each tree on every call).
-void rayCandidates(btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, RayScratch& scratch) {
-    struct Collect : btDbvt::ICollide {
-        explicit Collect(std::vector<const btCollisionObject*>& list) : objects(list) {}
-        std::vector<const btCollisionObject*>& objects;
-        void Process(const btDbvtNode* leaf) override {
-            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        }
-    } collect(scratch.candidates);
-    scratch.candidates.clear();
-    const btVector3 direction = (to - from).normalized();
-    btVector3 inverse;
-    unsigned int signs[3];
-    for (int k = 0; k < 3; ++k) {
-        inverse[k] = direction[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[k];
-        signs[k] = inverse[k] < 0.0f;
-    }
-    const btScalar lambdaMax = direction.dot(to - from);
-    const btVector3 noMargin(0, 0, 0);
-    for (const btDbvt& tree : broadphase.m_sets)
-        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, lambdaMax, noMargin, noMargin, scratch.stack, collect);
-}
+constexpr btScalar kBoundsSlack = 0.01f;  // m round a convex shape's bounds still cast against
 
 struct Nearest {
     btScalar fraction = 1.0f;
@@ -84,6 +59,16 @@ void rayShape(const btCollisionObject& object, const btCollisionShape& shape, co
         if (rayBox(*box, pose, from, to, fraction, normal) && fraction < nearest.fraction) nearest = {fraction, normal, collider};
         return;
     }
+    if (shape.isConvex()) {
+        // The convex cast costs some 20,000 instructions; it only runs where the ray comes within
+        // a centimetre of the shape's bounds. It reports hits within a millimetre of the surface,
+        // so no hit is lost.
+        btVector3 low, high, normalUnused;
+        shape.getAabb(pose, low, high);
+        const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+        btScalar enter = 1.0f;
+        if (!btRayAabb(from, to, low - slack, high + slack, enter, normalUnused)) return;
+    }
     btCollisionWorld::ClosestRayResultCallback single(from, to);
     single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
@@ -107,9 +92,9 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     const btCollisionObject* skip = ignore && ignore->slot_ ? ignore->slot_->body.get() : nullptr;
 
-    rayCandidates(impl_->broadphase, from, to, impl_->rayScratch);
+    impl_->broadphase.rayCandidates(from, to, impl_->rayCandidates);
     Nearest nearest;
-    for (const btCollisionObject* object : impl_->rayScratch.candidates) {
+    for (const btCollisionObject* object : impl_->rayCandidates) {
         const CollisionRecord* record = recordOf(object);
         if (!record || object == skip) continue;
         if (record->kind == CollisionRecord::Kind::Trigger && !hitTriggers) continue;
