@@ -38,6 +38,7 @@ void CheckPoint::start() {
 
 void CheckPoint::openNext() {
     if (!nextPoint) return;
+    nextPoint->setActive(true); // a later lap's gate shows once it is next
     if (Collider* trigger = triggerOf(*nextPoint)) trigger->setEnabled(true);
     auto* next = nextPoint->getComponent<CheckPoint>();
     if (next) next->openToPlayer_ = true;
@@ -67,6 +68,7 @@ void CheckPoint::onTriggerEnter(Collider& other) {
 void CheckPoint::countAiRiderHome(const Collider& other) {
     auto* rider = rootObjectOf(other).getComponent<Kovo_AICarController>();
     if (rider && !rider->enabled()) return; // stopped by the first home: out of the race, though it may roll on
+    if (rider && rider->lap < aiLapsToFinish) return; // a lap race: the line again, but laps still to ride
     if (!aiHome_.enter(other)) return;      // another collider of a bicycle already home
     ++MConstants::finnishcount;
     if (rider) rider->noteFinish();

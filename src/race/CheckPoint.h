@@ -2,7 +2,9 @@
 // A gate of the checkpoint chain. Only the start gate's trigger is enabled at first; passing a
 // gate enables the next one, points the guide arrow at it, moves the reset point here and hides
 // this gate. The finish gate ends the level as a win. The AI riders race for the finish from the
-// start, so its trigger is live for them at once; the player still passes it only in turn.
+// start, so its trigger is live for them at once; the player still passes it only in turn. In a
+// lap race the chain runs round every lap: a later lap's gate stays hidden until the chain opens
+// it, and an AI rider is home at the finish only once it has ridden the laps.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
@@ -18,6 +20,7 @@ public:
     bool isFinishPoint = false;
     bool isStartPoint = false;
     ObjectRef<GameObject> target;         // this checkpoint's marker
+    int aiLapsToFinish = 0;               // the finish of a lap race: laps of its route an AI rider rides first
 
     void onTriggerEnter(Collider& other) override;
 

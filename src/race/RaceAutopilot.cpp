@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "profile/MConstants.h"
+#include "race/CheckPoint.h"
 #include "race/CheckPointController.h"
 #include "race/HudMenuManager.h"
 #include "race/Levelcheck.h"
@@ -20,6 +21,19 @@ namespace {
 constexpr float kWalkingPace = 3.0f;   // km/h
 constexpr float kLyingOverUp = 0.5f;   // the frame's up axis this low counts as lying over
 constexpr int kRestartFrames = 3;      // held over a few frames so a physics step reads it
+
+// The gate after the one the guide arrow points to (its marker), if the chain goes on.
+const GameObject* gateAfter(const GameObject& target) {
+    const Transform* gate = target.transform().parent();
+    const auto* point = gate ? gate->gameObject().getComponent<CheckPoint>() : nullptr;
+    const GameObject* next = point ? point->nextPoint.get() : nullptr;
+    const auto* nextPoint = next ? next->getComponent<CheckPoint>() : nullptr;
+    return nextPoint ? nextPoint->target.get() : nullptr;
+}
+
+float flatAngle(glm::vec3 a, glm::vec3 b) { // degrees between two directions seen from above
+    return glm::degrees(std::abs(std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z)));
+}
 
 } // namespace
 
@@ -53,11 +67,27 @@ void RaceAutopilot::drive(controlHub& hub) {
                       !Velk_Demo::instance->reviveText->text.empty();
     if (fell || downFor_ > crashedSeconds || slowFor_ > stuckSeconds) return takeReset(hub);
 
-    // The target in the bicycle's own frame: +x right, +z ahead.
-    const glm::vec3 local = glm::inverse(t.rotation()) * (target->transform().position() - t.position());
+    // Near a gate where the course bends, it turns in early, aiming past the gate along the next
+    // leg (less so the sharper the bend, so that it still rides through the gate), and it brakes
+    // before a hairpin, as a rider who knows the course would.
+    glm::vec3 aim = target->transform().position();
+    float bend = 0.0f; // degrees the course turns at the gate ahead
+    if (const GameObject* after = gateAfter(*target)) {
+        const glm::vec3 toGate = aim - t.position();
+        const glm::vec3 onward = after->transform().position() - aim;
+        bend = flatAngle(toGate, onward);
+        const float nearness = std::clamp(1.0f - glm::length(glm::vec2(toGate.x, toGate.z)) / turnInDistance, 0.0f, 1.0f);
+        const float reach = turnInReach * nearness * std::clamp((120.0f - bend) / 60.0f, 0.0f, 1.0f);
+        if (glm::length(onward) > 0.1f) aim += glm::normalize(onward) * reach;
+    }
+    // The aim in the bicycle's own frame: +x right, +z ahead.
+    const glm::vec3 local = glm::inverse(t.rotation()) * (aim - t.position());
     const float off = glm::degrees(std::atan2(local.x, local.z)); // degrees, + to the right
     hub.Horizontal = std::clamp(off / fullSteerAngle, -1.0f, 1.0f);
-    const float share = std::clamp((std::abs(off) - 8.0f) / 40.0f, 0.0f, 1.0f);
+    const float distance = glm::length(glm::vec2(target->transform().position().x - t.position().x,
+                                                 target->transform().position().z - t.position().z));
+    const float bendShare = distance < brakeDistance ? std::clamp((bend - 60.0f) / 60.0f, 0.0f, 1.0f) : 0.0f;
+    const float share = std::max(std::clamp((std::abs(off) - 8.0f) / 40.0f, 0.0f, 1.0f), bendShare);
     const float wanted = cruiseSpeed + (cornerSpeed - cruiseSpeed) * share; // km/h
     if (bike->bikeSpeed < wanted) hub.Vertical = 0.88f; // just under the strongest pedalling
     else if (bike->bikeSpeed > wanted + 6.0f) hub.Vertical = -0.6f;

@@ -71,14 +71,20 @@ std::shared_ptr<TriangleMesh> wedgeTriangles(glm::vec3 size) {
     return mesh;
 }
 
+// The chain of gates in riding order, ending at the finish. A lap race's file gives one lap of
+// it, its last gate the finish on the line; the gates before the finish come round once a lap,
+// a later lap's hidden until the chain opens it.
 void checkpoints(const LevelData& data, Transform& root) {
     GameObject& group = child("CheckPoints", root, {0, 0, 0});
     std::vector<CheckPoint*> chain;
-    for (std::size_t i = 0; i < data.checkpoints.size(); ++i) {
-        const LevelCheckpoint& c = data.checkpoints[i];
-        const bool finish = i + 1 == data.checkpoints.size();
+    const std::size_t perLap = data.checkpoints.size() - 1; // the file has a finish (at least 2 gates)
+    const std::size_t total = perLap * static_cast<std::size_t>(data.laps ? data.laps->count : 1) + 1;
+    for (std::size_t i = 0; i < total; ++i) {
+        const bool finish = i + 1 == total;
+        const LevelCheckpoint& c = data.checkpoints[finish ? perLap : i % perLap];
         GameObject& gate = place(finish ? "Finish" : "CheckPoint" + std::to_string(i + 1), SceneryArt::checkpointGate(c.width),
                                  SceneryArt::paint(), c.at.position, c.at.yaw, 1.0f, &group.transform());
+        gate.setActive(i < perLap || finish);
         auto& trigger = gate.addComponent<BoxCollider>();
         trigger.setIsTrigger(true);
         trigger.setSize({c.width, kGateHeight, kGateDepth});
@@ -88,6 +94,7 @@ void checkpoints(const LevelData& data, Transform& root) {
         auto& point = gate.addComponent<CheckPoint>();
         point.isStartPoint = i == 0;
         point.isFinishPoint = finish;
+        if (finish && data.laps) point.aiLapsToFinish = data.laps->count;
         point.target = &marker;
         chain.push_back(&point);
     }

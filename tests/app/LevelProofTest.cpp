@@ -26,6 +26,8 @@ std::size_t routeLength(const LevelData& level, std::size_t rider) {
     return route == level.routes.end() ? 0 : route->waypoints.size();
 }
 
+int lapsOf(const LevelData& level) { return level.laps ? level.laps->count : 1; }
+
 class StoryLevelProof : public testing::TestWithParam<int> {};
 class RaceLevelProof : public testing::TestWithParam<int> {};
 
@@ -53,9 +55,11 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
     EXPECT_EQ(won["outcome"], "won") << won;
     EXPECT_EQ(won["place"], 1) << won;
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
+    // A lap race's chain runs round every lap: the gates before the finish once a lap.
+    EXPECT_EQ(won["checkpoints_passed"], (level.checkpoints.size() - 1) * lapsOf(level) + 1) << won;
 
     // With the player standing at the start, one AI rider rides its whole route over the finish
-    // and stops the other, which raced behind it. It comes home soon enough after the autopilot
+    // (round every lap of a lap race) and stops the other, which raced behind it. It comes home soon enough after the autopilot
     // that a player who dawdles is beaten too.
     const nlohmann::json report = test::rideLevel("cartoon", number, false, 2.0f * level.time);
     const nlohmann::json& riders = report["race"]["ai"];
@@ -64,11 +68,13 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE("rider " + std::to_string(k + 1));
         const auto passed = riders[k]["waypoints_passed"].get<std::size_t>();
-        if (riders[k]["finished"].get<bool>()) {
+        if (riders[k]["finished"].get<bool>() && level.laps) {
+            EXPECT_GE(riders[k]["laps"].get<int>(), level.laps->count) << riders[k];
+        } else if (riders[k]["finished"].get<bool>()) {
             EXPECT_GE(passed + 1, routeLength(level, k)) << "every waypoint before the line (the last lies past it)" << riders[k];
             EXPECT_LE(riders[k]["finish_clock"].get<double>(), kDawdlersShare * won["clock"].get<double>()) << riders[k];
         } else {
-            EXPECT_GE(2 * passed, routeLength(level, k)) << "at least half its route before it was stopped" << riders[k];
+            EXPECT_GE(2 * passed, lapsOf(level) * routeLength(level, k)) << "at least half its race before it was stopped" << riders[k];
         }
     }
     ASSERT_EQ(report["nav"]["builds"].size(), 1u);

@@ -203,6 +203,45 @@ TEST_F(RaceSceneTest, ALapRaceEndsAfterTheLapsItsFileAsksFor) {
     EXPECT_EQ(LevelsManager::instance->PlayerPosition, 1);
 }
 
+// A lap race's chain runs round each lap to the finish on its line (here gates 20 and 40, twice,
+// then the finish at 60): a later lap's gate shows once it is next, the finish takes the player
+// only at the end, and an AI rider only once it has ridden the laps of its route.
+TEST_F(RaceSceneTest, ALapRacesChainRunsRoundEachLapAndItsFinishWaitsForTheLaps) {
+    levels.race = {test::testLevel("untimed", R"("laps": {"count": 2, "line": {"position": [0, 1, 62], "size": [8, 3, 1]},
+                                                             "checker": {"position": [0, 1, 57], "size": [8, 3, 1]}},
+        "routes": [{"name": "line", "waypoints": [[-20, 0, 0], [-20, 0, 70]]}],
+        "aiRiders": [{"start": {"position": [-20, 0, -3]}, "route": "line"}, {"start": {"position": [-24, 0, -3]}, "route": "line"}])")};
+    race(1, GAME_MODES::CARTOON);
+    Transform* gates = &GameObject::find("RacingLevel_1/CheckPoints")->transform();
+    ASSERT_TRUE(gates->find("CheckPoint3"));
+    GameObject& secondLapGate = gates->find("CheckPoint3")->gameObject();
+    EXPECT_FALSE(secondLapGate.activeSelf()) << "the second lap's first gate waits";
+    for (float z : {20.0f, 40.0f}) teleport(gate(z));
+    EXPECT_TRUE(secondLapGate.activeSelf());
+    EXPECT_EQ(&target(), &gates->find("CheckPoint3/Target")->gameObject());
+    teleport(gate(60));
+    EXPECT_FALSE(MConstants::isGameOver) << "the finish waits for the last lap";
+
+    GameObject& rider = *Velk_Demo::instance->Aivechicles[0];
+    auto& controller = *rider.getComponent<Kovo_AICarController>();
+    const auto riderAtFinish = [&](int laps) {
+        controller.lap = laps;
+        rider.transform().setPositionAndRotation(gate(60) + glm::vec3(0, 0.4f, 0), glm::quat(1, 0, 0, 0));
+        rider.getComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));
+        steps(3);
+        rider.transform().setPosition({-20, 0.4f, 50});
+        steps(3);
+    };
+    riderAtFinish(1);
+    EXPECT_EQ(MConstants::finnishcount, 0) << "a lap still to ride";
+    riderAtFinish(2);
+    EXPECT_EQ(MConstants::finnishcount, 1);
+
+    for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_EQ(MConstants::finnishcount, 2) << "the player second home";
+}
+
 // The camera button: chase, front, orbit (with its hint, and the chase rig no longer taking the
 // screen back), chase again.
 TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {

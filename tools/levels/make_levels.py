@@ -8,7 +8,8 @@ the race levels' AI riders are touched up (their pace, and a route that runs on 
 A course is a chain of straight legs, each ending in a checkpoint. A leg may carry kickers, cross
 a river on a bridge (the leg then runs straight along +z over a gap in the ground, a fall zone in
 it), narrow to a single track, or be lined with hazards. What a level may use grows with its
-number, which makes the difficulty curve.
+number, which makes the difficulty curve. Every fifth race level is a lap race round a closed
+circuit instead, and the AI riders' pace rises with the race level's number.
 """
 import json
 import math
@@ -32,20 +33,15 @@ def vec(x, y, z):
 
 
 class Course:
-    """The legs of one level: headings, lengths and what each carries."""
+    """The legs of one level from the origin: headings, lengths and what each carries. A lap
+    course (`loop`) comes back round to the origin, where its line is."""
 
-    def __init__(self, rng, legs, max_turn, features, width):
+    def __init__(self, plan, width, loop=False):
         self.points = [(0.0, 0.0)]
         self.legs = []
-        heading = 0.0
+        self.loop = loop
         x, z = 0.0, 0.0
-        for i in range(legs):
-            feature = rng.choice(features) if i > 0 else "plain"
-            if feature == "river":
-                heading = 0.0  # a river runs across x: its bridge leg runs straight along +z
-            else:
-                heading = max(-40.0, min(40.0, heading + rng.uniform(-max_turn, max_turn)))
-            length = rng.uniform(55.0, 75.0) if feature != "river" else 70.0
+        for heading, length, feature in plan:
             leg_width = width if feature != "narrow" else max(3.5, width - 3.5)
             x0, z0 = x, z
             x += length * math.sin(math.radians(heading))
@@ -56,6 +52,32 @@ class Course:
 
     def length(self):
         return sum(leg["length"] for leg in self.legs)
+
+
+def winding(rng, legs, max_turn, features):
+    """A course that winds away from the start, each leg turning at most max_turn degrees."""
+    plan, heading = [], 0.0
+    for i in range(legs):
+        feature = rng.choice(features) if i > 0 else "plain"
+        if feature == "river":
+            heading = 0.0  # a river runs across x: its bridge leg runs straight along +z
+        else:
+            heading = max(-40.0, min(40.0, heading + rng.uniform(-max_turn, max_turn)))
+        plan.append((heading, rng.uniform(55.0, 75.0) if feature != "river" else 70.0, feature))
+    return plan
+
+
+def circuit(rng, features):
+    """A closed lap: four straights joined by short diagonals (a turn of 45 degrees at each gate),
+    starting and ending halfway along the first straight, where the line is. Opposite legs are
+    as long as each other, so the lap closes."""
+    straight, diagonal = rng.uniform(45.0, 60.0), rng.uniform(18.0, 24.0)
+    plan = [(0.0, straight / 2, "plain")]
+    for k in range(1, 8):
+        length = diagonal if k % 2 else straight
+        plan.append((45.0 * k, length, "plain" if k % 2 else rng.choice(features)))
+    plan.append((360.0, straight / 2, "plain"))
+    return plan
 
 
 def along(leg, t, side=0.0):
@@ -133,6 +155,8 @@ def ground_bands(course, rivers, surface):
 
 
 def scenery(course, rng, props):
+    """Trees, bushes and rocks beside each leg; on a lap course none that would stand on another
+    leg of the lap."""
     kinds = ["tree", "tree", "bush", "rock", "tree"]
     for leg in course.legs:
         if leg["feature"] == "river":
@@ -140,7 +164,24 @@ def scenery(course, rng, props):
         for t in (0.1, 0.3, 0.5, 0.7, 0.9):
             side = rng.uniform(8, 24) * rng.choice([-1, 1])
             x, z = along(leg, t, side)
-            props.append({"kind": rng.choice(kinds), "position": vec(x, 0, z), "yaw": rng.randrange(0, 360)})
+            kind, yaw = rng.choice(kinds), rng.randrange(0, 360)
+            if course.loop and min(off_leg(l, x, z) for l in course.legs) < 7.0:
+                continue
+            props.append({"kind": kind, "position": vec(x, 0, z), "yaw": yaw})
+
+
+def off_leg(leg, x, z):
+    """How far (x, z) lies from the leg's middle line."""
+    (x0, z0), (x1, z1) = leg["from"], leg["to"]
+    dx, dz = x1 - x0, z1 - z0
+    t = max(0.0, min(1.0, ((x - x0) * dx + (z - z0) * dz) / (dx * dx + dz * dz)))
+    return math.hypot(x - x0 - t * dx, z - z0 - t * dz)
+
+
+def bisector(heading, next_heading):
+    """The heading halfway between two legs' (a lap's last leg comes round to 360)."""
+    mid = (heading + next_heading) / 2
+    return mid - 360 if mid >= 360 else mid
 
 
 def checkpoints(course):
@@ -149,16 +190,16 @@ def checkpoints(course):
         nxt = course.legs[i + 1]["heading"] if i + 1 < len(course.legs) else leg["heading"]
         width = 9 if leg["width"] >= 6 else 7
         x, z = leg["to"]
-        out.append({"position": vec(x, 0, z), "yaw": r2((leg["heading"] + nxt) / 2), "width": width})
+        out.append({"position": vec(x, 0, z), "yaw": r2(bisector(leg["heading"], nxt)), "width": width})
     return out
 
 
 def routes(course, brake_turn):
     """Two lines a metre and a half either side of the course's middle, braking into sharp turns
-    and running on past the finish."""
+    and running on past the finish; on a lap course each is one lap, ridden round and round."""
     lines = []
     for name, side in (("left", -1.5), ("right", 1.5)):
-        points, zones = [vec(side, 0, 0)], []
+        points, zones = [] if course.loop else [vec(side, 0, 0)], []
         for i, leg in enumerate(course.legs):
             for t in (0.5, 1.0):
                 x, z = along(leg, t, side * (0.6 if leg["width"] < 6 else 1.0))
@@ -167,7 +208,8 @@ def routes(course, brake_turn):
             if abs(nxt - leg["heading"]) >= brake_turn:
                 x, z = leg["to"]
                 zones.append({"position": vec(x, 1, z), "size": [10, 2, 12], "yaw": r2(leg["heading"]), "speed": 16})
-        run_out(points, course.legs[-1]["to"])
+        if not course.loop:
+            run_out(points, course.legs[-1]["to"])
         lines.append({"name": name, "waypoints": points, "brakeZones": zones})
     return lines
 
@@ -190,8 +232,10 @@ def pace(n):
     return lead, lead - 2.0
 
 
-def ai_riders(n, routes_named):
-    return [{"start": {"position": [x, 0, -3.0], "yaw": 0}, "route": route, "maximumSpeed": speed}
+def ai_riders(n, routes_named, z=-3.0):
+    """The two riders' start markers, 2.5 m either side and 3 m behind the player's start at z = 0
+    (or at `z`), with their routes and pace."""
+    return [{"start": {"position": [x, 0, z], "yaw": 0}, "route": route, "maximumSpeed": speed}
             for x, route, speed in zip((-2.5, 2.5), routes_named, pace(n))]
 
 
@@ -224,7 +268,7 @@ def story_level(n):
     if n >= 18: features += ["hazards", "narrow"]
     legs = 4 + round(stage * 4)
     width = 8 if n < 14 else 7
-    course = Course(rng, legs, 12 + 20 * stage, features, width)
+    course = Course(winding(rng, legs, 12 + 20 * stage, features), width)
     survival = n in (12, 18, 24, 29)
     track, rivers, props, coins, kits = build_track(course, "dirt", rng)
     ground, zones = ground_bands(course, rivers, "grass")
@@ -258,7 +302,7 @@ def race_level(n):
     if n >= 8: features += ["river"]
     if n >= 12: features += ["narrow", "kickers"]
     if n >= 18: features += ["hazards"]
-    course = Course(rng, 4 + round(stage * 3), 10 + 18 * stage, features, 8)
+    course = Course(winding(rng, 4 + round(stage * 3), 10 + 18 * stage, features), 8)
     track, rivers, props, coins, kits = build_track(course, "dirt", rng)
     ground, zones = ground_bands(course, rivers, "grass")
     scenery(course, rng, props)
@@ -269,6 +313,36 @@ def race_level(n):
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "fallZones": zones, "props": props, "routes": routes(course, 20),
         "aiRiders": ai_riders(n, ("left", "right")),
+    }
+
+
+LAPS = 2
+LAP_START = 6.0  # m past the line the player starts, the riders 3 m behind; the finish stands on
+                 # the line, the lap line 2 m on and its checker 3 m before it
+
+
+def lap_race_level(n):
+    """A lap race round a closed circuit: the chain of gates runs round every lap to the finish on
+    the line, the riders ride their one-lap routes round, and a wrong-way crossing of the line is
+    caught by its guard."""
+    rng = random.Random(5000 + n)
+    features = ["plain", "kickers"] + (["narrow"] if n >= 12 else []) + (["hazards"] if n >= 18 else [])
+    course = Course(circuit(rng, features), 8, loop=True)
+    track, _, props, coins, kits = build_track(course, "dirt", rng)
+    for leg, nxt in zip(course.legs, course.legs[1:]):  # fills the outside of each 45-degree bend
+        x, z = leg["to"]
+        track.append(path_piece(x, z, 8, 8, bisector(leg["heading"], nxt["heading"])))
+    ground, _ = ground_bands(course, [], "grass")
+    scenery(course, rng, props)
+    line = lambda z: {"position": [0, 1.5, z], "size": [12, 3, 1]}
+    return {
+        "name": "%s Circuit" % RACE_PLACES[n - 4],
+        "mission": {"kind": "untimed", "time": round(LAPS * course.length() / AUTOPILOT_SPEED * 1.5),
+                    "text": "Two laps: beat the two riders to the finish. Ride the line the right way round: the wrong way ends the race."},
+        "start": {"position": [0, 0, LAP_START], "yaw": 0},
+        "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
+        "props": props, "routes": routes(course, 20), "aiRiders": ai_riders(n, ("left", "right"), LAP_START - 3.0),
+        "laps": {"count": LAPS, "line": line(2.0), "checker": line(-3.0)},
     }
 
 
@@ -298,7 +372,7 @@ def main():
     for n in range(1, 4):
         touch_up_hand_made_race(n)
     for n in range(4, 31):
-        write("race-%02d.json" % n, race_level(n))
+        write("race-%02d.json" % n, lap_race_level(n) if n % 5 == 0 else race_level(n))
 
 
 if __name__ == "__main__":
