@@ -20,6 +20,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 
 PATH_Y = 0.02         # the dirt path's top, just over the grass
 AUTOPILOT_SPEED = 6.5 # m/s the timed limits are reckoned from, corners and hops included
+HAIRPIN_SECONDS = 5.0 # s a hairpin adds to the reckoned ride: braking, turning and pedalling off again
 RUN_OUT = 12.0        # m a route runs on past the finish: its rider counts a waypoint 8 m short of
                       # it and would turn back for the route's first one before the line
 
@@ -40,6 +41,8 @@ class Course:
         self.points = [(0.0, 0.0)]
         self.legs = []
         self.loop = loop
+        # the course comes back alongside itself (a lap, or a hairpin's return leg)
+        self.folded = loop or any(feature == "hairpin" for _, _, feature in plan)
         x, z = 0.0, 0.0
         for heading, length, feature in plan:
             leg_width = width if feature != "narrow" else max(3.5, width - 3.5)
@@ -54,15 +57,21 @@ class Course:
         return sum(leg["length"] for leg in self.legs)
 
 
-def winding(rng, legs, max_turn, features):
-    """A course that winds away from the start, each leg turning at most max_turn degrees."""
-    plan, heading = [], 0.0
+def winding(rng, legs, max_turn, features, hairpin_at=None, hairpin_turn=150.0):
+    """A course that winds away from the start, each leg turning at most max_turn degrees and
+    keeping within 40 degrees of its way. A hairpin (leg `hairpin_at`) turns the way round by
+    `hairpin_turn` degrees at the gate before it."""
+    plan, heading, way = [], 0.0, 0.0
     for i in range(legs):
-        feature = rng.choice(features) if i > 0 else "plain"
-        if feature == "river":
-            heading = 0.0  # a river runs across x: its bridge leg runs straight along +z
+        if i == hairpin_at:
+            feature = "hairpin"
+            heading = way = way + hairpin_turn
         else:
-            heading = max(-40.0, min(40.0, heading + rng.uniform(-max_turn, max_turn)))
+            feature = rng.choice(features) if i > 0 else "plain"
+            if feature == "river":
+                heading = 0.0  # a river runs across x: its bridge leg runs straight along +z
+            else:
+                heading = max(way - 40.0, min(way + 40.0, heading + rng.uniform(-max_turn, max_turn)))
         plan.append((heading, rng.uniform(55.0, 75.0) if feature != "river" else 70.0, feature))
     return plan
 
@@ -155,8 +164,8 @@ def ground_bands(course, rivers, surface):
 
 
 def scenery(course, rng, props):
-    """Trees, bushes and rocks beside each leg; on a lap course none that would stand on another
-    leg of the lap."""
+    """Trees, bushes and rocks beside each leg; on a course that comes back alongside itself none
+    that would stand on another leg."""
     kinds = ["tree", "tree", "bush", "rock", "tree"]
     for leg in course.legs:
         if leg["feature"] == "river":
@@ -165,7 +174,7 @@ def scenery(course, rng, props):
             side = rng.uniform(8, 24) * rng.choice([-1, 1])
             x, z = along(leg, t, side)
             kind, yaw = rng.choice(kinds), rng.randrange(0, 360)
-            if course.loop and min(off_leg(l, x, z) for l in course.legs) < 7.0:
+            if course.folded and min(off_leg(l, x, z) for l in course.legs) < 7.0:
                 continue
             props.append({"kind": kind, "position": vec(x, 0, z), "yaw": yaw})
 
@@ -176,6 +185,16 @@ def off_leg(leg, x, z):
     dx, dz = x1 - x0, z1 - z0
     t = max(0.0, min(1.0, ((x - x0) * dx + (z - z0) * dz) / (dx * dx + dz * dz)))
     return math.hypot(x - x0 - t * dx, z - z0 - t * dz)
+
+
+def bend_patches(course, track, sharpest=45.0):
+    """A square of path at each gate where the course bends by `sharpest` degrees or more,
+    filling the outside of the bend between the two legs' strips."""
+    for leg, nxt in zip(course.legs, course.legs[1:]):
+        if abs(nxt["heading"] - leg["heading"]) >= sharpest:
+            x, z = leg["to"]
+            width = max(leg["width"], nxt["width"])
+            track.append(path_piece(x, z, width, width, bisector(leg["heading"], nxt["heading"])))
 
 
 def bisector(heading, next_heading):
@@ -247,14 +266,15 @@ RACE_PLACES = ["Brook", "Kestrel", "Bramble", "Valley", "Granite", "Hazel", "Fli
                "Pebble", "Sundown", "Thunder", "Whistle", "Crown", "Champion"]
 FEATURE_WORDS = {"plain": ["Run", "Bends", "Trail", "Lanes"], "kickers": ["Kickers", "Hops", "Jumps"],
                  "river": ["Crossing", "Bridges", "Ford"], "narrow": ["Narrows", "Single Track", "Ledge"],
-                 "hazards": ["Gauntlet", "Yard", "Scrapes"]}
+                 "hazards": ["Gauntlet", "Yard", "Scrapes"], "hairpin": ["Hairpin", "Switchback", "Turnback"]}
 
 
 def title(rng, course, n, suffix=""):
     """A place and the feature the course has most of (kickers, rivers, narrows, hazards)."""
     counts = {}
     for leg in course.legs:
-        counts[leg["feature"]] = counts.get(leg["feature"], 0) + (1 if leg["feature"] == "plain" else 2)
+        weight = {"plain": 1, "hairpin": 4}.get(leg["feature"], 2)  # a hairpin is what a player remembers
+        counts[leg["feature"]] = counts.get(leg["feature"], 0) + weight
     main = max(sorted(counts), key=lambda f: counts[f])
     return "%s %s%s" % (PLACES[(n * 7) % len(PLACES)], rng.choice(FEATURE_WORDS[main]), suffix)
 
@@ -268,17 +288,21 @@ def story_level(n):
     if n >= 18: features += ["hazards", "narrow"]
     legs = 4 + round(stage * 4)
     width = 8 if n < 14 else 7
-    course = Course(winding(rng, legs, 12 + 20 * stage, features), width)
+    # Braking lessons: from level 7 to 13 the course turns back on itself once, at a gate.
+    hairpin = (legs // 2, 150.0 if n % 2 else -150.0) if n <= 13 else (None, 0.0)
+    course = Course(winding(rng, legs, 12 + 20 * stage, features, *hairpin), width)
     survival = n in (12, 18, 24, 29)
     track, rivers, props, coins, kits = build_track(course, "dirt", rng)
+    bend_patches(course, track)
     ground, zones = ground_bands(course, rivers, "grass")
     scenery(course, rng, props)
-    ride = course.length() / AUTOPILOT_SPEED
+    ride = course.length() / AUTOPILOT_SPEED + HAIRPIN_SECONDS * sum(l["feature"] == "hairpin" for l in course.legs)
     if survival:
         mission = {"kind": "survival", "time": round(ride * 0.6), "text": "Stay in the saddle and keep riding through the gates until the clock runs out."}
     else:
         slack = 1.7 - 0.3 * stage
         text = "Ride through all %d gates before the clock runs out." % len(course.legs)
+        if any(l["feature"] == "hairpin" for l in course.legs): text += " Brake before the hairpin, or you run wide of its gate."
         if rivers: text += " Keep to the bridge: the river sends you back."
         if any(l["feature"] == "kickers" for l in course.legs): text += " Pedal hard into the kickers."
         if any(l["feature"] == "narrow" for l in course.legs): text += " Slow down where the cones narrow the track."
@@ -329,9 +353,7 @@ def lap_race_level(n):
     features = ["plain", "kickers"] + (["narrow"] if n >= 12 else []) + (["hazards"] if n >= 18 else [])
     course = Course(circuit(rng, features), 8, loop=True)
     track, _, props, coins, kits = build_track(course, "dirt", rng)
-    for leg, nxt in zip(course.legs, course.legs[1:]):  # fills the outside of each 45-degree bend
-        x, z = leg["to"]
-        track.append(path_piece(x, z, 8, 8, bisector(leg["heading"], nxt["heading"])))
+    bend_patches(course, track)
     ground, _ = ground_bands(course, [], "grass")
     scenery(course, rng, props)
     line = lambda z: {"position": [0, 1.5, z], "size": [12, 3, 1]}
