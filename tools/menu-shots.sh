@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of every menu screen and popup, at 1280x720, into OUTDIR (default menu-shots/):
 #   tools/menu-shots.sh [OUTDIR]
-# Uses a throw-away profile; draws without a display (SDL_VIDEODRIVER=offscreen).
+# Uses a throw-away profile; draws without a display (SDL_VIDEODRIVER=offscreen). Frames last a
+# fixed 1/60 s with a fixed seed, so two builds' shots show the same moment (compare them with pixel_diff);
+# VARDUNE names another binary than build/vardune.
 set -euo pipefail
 out="$(realpath -m "${1:-menu-shots}")"
 mkdir -p "$out"
@@ -33,6 +35,6 @@ shot() { echo "wait 0.3"; echo "screenshot $out/$1.png"; } # after the popups' e
   echo "quit"
 } > "$script"
 here="$(dirname "$0")/.."
-SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER=dummy "$here/build/vardune" --script "$script" \
-  --data-dir "$work/data" --ads never
+SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER=dummy "${VARDUNE:-$here/build/vardune}" --script "$script" \
+  --data-dir "$work/data" --ads never --fixed-frame-time --seed 1
 ls "$out"

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     vd::GameOptions options;
     std::int64_t frames = 0;
     app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s frame time");
+    app.add_flag("--fixed-frame-time", options.fixedFrameTime, "In the window too, run at a fixed 1/60 s frame time (repeatable screenshots)");
     auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(vd::wholeNumberIn(0, 1e8));
     app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file");
     app.add_option("--script", options.scriptPath, "Run the automation commands in this file");

@@ -11,6 +11,7 @@ namespace vd {
 
 struct GameOptions {
     bool headless = false;
+    bool fixedFrameTime = false; // the window runs at the headless frame time too
     std::optional<std::int64_t> frames; // stop after this many frames
     std::string reportPath;
     std::string scriptPath;

@@ -241,4 +241,12 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+// Solid UI fills: the colour alone. A software rasteriser pays for every texture sample, and
+// half the menu's pixels are plain panels.
+const char* const kUiSolidFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 } // namespace vd::shaders

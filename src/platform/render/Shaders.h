@@ -15,5 +15,6 @@ extern const char* const kEdgeMarkFragment;
 extern const char* const kEdgeSmoothFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiSolidFragment;
 
 } // namespace vd::shaders

@@ -86,7 +86,7 @@ Presentation::~Presentation() {
 }
 
 float Presentation::frameSeconds() {
-    if (!window_) return kHeadlessFrame;
+    if (!window_ || options_.fixedFrameTime) return kHeadlessFrame;
     const auto now = std::chrono::steady_clock::now();
     const float seconds = lastFrame_ == std::chrono::steady_clock::time_point{}
                               ? kHeadlessFrame

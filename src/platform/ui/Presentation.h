@@ -20,6 +20,7 @@ struct PresentationOptions {
     std::string screenshotPath;               // empty: none
     std::optional<std::int64_t> screenshotFrame; // the frame to take it on (default: the second)
     std::optional<double> screenshotTime;         // or the frame that reaches this game time (s)
+    bool fixedFrameTime = false;                  // a window's frames last 1/60 s too (repeatable screenshots)
 };
 
 class Presentation : public EngineSystem {
@@ -30,8 +31,8 @@ public:
     Presentation(PresentationOptions options, std::unique_ptr<Window> window);
     ~Presentation() override;
 
-    // The length of the frame about to run: 1/60 s headless, the wall time since the last frame
-    // in a window.
+    // The length of the frame about to run: 1/60 s headless (or with a fixed frame time), the
+    // wall time since the last frame in a window.
     float frameSeconds();
     // The screenshot asked for on the command line failed (or was never taken).
     bool screenshotFailed() const;

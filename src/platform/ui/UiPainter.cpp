@@ -11,15 +11,16 @@ namespace {
 
 ImU32 col(Color c) { return packRgba(c); }
 ImVec2 iv(glm::vec2 v) { return {v.x, v.y}; }
-ImTextureID textureId(const Sprite& s) {
-    return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(s.texture->glName()));
-}
+ImTextureID textureId(std::intptr_t id) { return reinterpret_cast<ImTextureID>(id); }
+ImTextureID textureId(const Sprite& s) { return textureId(static_cast<std::intptr_t>(s.texture->glName())); }
 
 } // namespace
 
 void UiPainter::rect(const UiRect& r, Color c, float rounding) {
     auto* list = static_cast<ImDrawList*>(list_);
+    list->PushTextureID(textureId(kSolidFill));
     list->AddRectFilled(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding);
+    list->PopTextureID();
 }
 
 void UiPainter::image(const Sprite& sprite, const UiRect& r, Color c, float rotation) {
@@ -56,7 +57,7 @@ void UiPainter::radial(const Sprite* sprite, const UiRect& r, Color c, float amo
     if (amount <= 0.0f) return;
     auto* list = static_cast<ImDrawList*>(list_);
     const bool textured = sprite && sprite->texture;
-    if (textured) list->PushTextureID(textureId(*sprite));
+    list->PushTextureID(textured ? textureId(*sprite) : textureId(kSolidFill));
     const glm::vec2 uvMin = textured ? sprite->uvMin : glm::vec2(0.0f), uvMax = textured ? sprite->uvMax : glm::vec2(0.0f);
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     const auto uvAt = [&](glm::vec2 p) {
@@ -88,7 +89,7 @@ void UiPainter::radial(const Sprite* sprite, const UiRect& r, Color c, float amo
         list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
         list->PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
     }
-    if (textured) list->PopTextureID();
+    list->PopTextureID();
 }
 
 glm::vec2 UiPainter::measure(const std::string& text, float size, FontStyle font, float wrapWidth) const {

@@ -6,6 +6,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct TextStyle {
 
 class UiPainter {
 public:
+    // The texture id of solid fills (plain rectangles, untextured pies): the renderer draws them
+    // without sampling any texture.
+    static constexpr std::intptr_t kSolidFill = 0;
+
     UiPainter(void* drawList, void* regularFont, void* boldFont, glm::vec2 screenSize)
         : list_(drawList), regular_(regularFont), bold_(boldFont), screen_(screenSize) {}
 

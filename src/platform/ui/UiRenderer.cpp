@@ -37,7 +37,8 @@ ImFont* loadFont(const char* file, float size) {
 } // namespace
 
 struct UiRenderer::Gpu {
-    gl::Program program{"ui", shaders::kUiVertex, shaders::kUiFragment};
+    gl::Program textured{"ui", shaders::kUiVertex, shaders::kUiFragment};
+    gl::Program solid{"ui solid", shaders::kUiVertex, shaders::kUiSolidFragment};
     std::shared_ptr<Texture> fontAtlas;
     GLuint vao = 0, vbo = 0, ebo = 0;
 
@@ -68,9 +69,12 @@ struct UiRenderer::Gpu {
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_SCISSOR_TEST);
-        program.use();
-        program.set("uScreen", glm::vec2(size));
-        program.set("uTexture", 0);
+        solid.use();
+        solid.set("uScreen", glm::vec2(size));
+        textured.use();
+        textured.set("uScreen", glm::vec2(size));
+        textured.set("uTexture", 0);
+        bool solidBound = false;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -86,7 +90,12 @@ struct UiRenderer::Gpu {
                 if (clip.z <= clip.x || clip.w <= clip.y) continue;
                 glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(static_cast<float>(size.y) - clip.w),
                           static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
-                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
+                const auto texture = reinterpret_cast<std::intptr_t>(cmd.TextureId);
+                if ((texture == UiPainter::kSolidFill) != solidBound) {
+                    solidBound = !solidBound;
+                    (solidBound ? solid : textured).use();
+                }
+                if (!solidBound) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
                                sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
