@@ -14,12 +14,52 @@ ImVec2 iv(glm::vec2 v) { return {v.x, v.y}; }
 ImTextureID textureId(std::intptr_t id) { return reinterpret_cast<ImTextureID>(id); }
 ImTextureID textureId(const Sprite& s) { return textureId(static_cast<std::intptr_t>(s.texture->glName())); }
 
+// The fill of a convex shape ImGui has just written (a fan from its first point, then the
+// anti-aliased fringe) triangulated again from the same points: the fan's long slivers cross
+// every tile of a big rounded panel, and a software rasteriser pays for each partly covered
+// block, so a few big triangles through the middle and small ones in the corners draw the same
+// pixels for less. The shape's vertices and indices begin at `firstVertex` and `firstIndex`.
+void spreadFan(ImDrawList& list, int firstVertex, int firstIndex) {
+    const int vertices = list.VtxBuffer.Size - firstVertex, indices = list.IdxBuffer.Size - firstIndex;
+    // With the fringe, an inner and an outer vertex per point and 6 more indices per point;
+    // either way the fan's 3 (n - 2) indices come first.
+    const bool fringe = vertices % 2 == 0 && indices == 3 * (vertices / 2 - 2) + 6 * (vertices / 2);
+    const int n = fringe ? vertices / 2 : vertices, stride = fringe ? 2 : 1;
+    if (!fringe && indices != 3 * (n - 2)) return; // not a convex fill
+    if (n < 5) return; // a plain rectangle's fan is already two triangles
+    ImDrawIdx* fan = list.IdxBuffer.Data + firstIndex;
+    const ImDrawIdx base = fan[0];
+    const auto point = [&](int i) { return static_cast<ImDrawIdx>(base + (i % n) * stride); };
+    const auto triangle = [&](int a, int b, int c) {
+        *fan++ = point(a);
+        *fan++ = point(b);
+        *fan++ = point(c);
+    };
+    // The chain of points a..b (b - a >= 2) cut off by the chord a-b, halved again and again.
+    const auto chain = [&](auto& self, int a, int b) -> void {
+        if (b - a < 2) return;
+        const int m = (a + b) / 2;
+        triangle(a, m, b);
+        self(self, a, m);
+        self(self, m, b);
+    };
+    const int q1 = n / 4, q2 = n / 2, q3 = 3 * n / 4;
+    triangle(0, q1, q2);
+    triangle(0, q2, q3);
+    chain(chain, 0, q1);
+    chain(chain, q1, q2);
+    chain(chain, q2, q3);
+    chain(chain, q3, n);
+}
+
 } // namespace
 
 void UiPainter::rect(const UiRect& r, Color c, float rounding) {
     auto* list = static_cast<ImDrawList*>(list_);
     list->PushTextureID(textureId(kSolidFill));
+    const int firstVertex = list->VtxBuffer.Size, firstIndex = list->IdxBuffer.Size;
     list->AddRectFilled(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding);
+    if (rounding > 0.0f) spreadFan(*list, firstVertex, firstIndex);
     list->PopTextureID();
 }
 
