@@ -62,6 +62,25 @@ TEST_F(GarageTest, TheOutgoingBicycleDrivesOffBeforeTheNextRollsIn) {
     EXPECT_EQ(first.transform().position(), VehicleMenuManager::kShowroomPosition) << "parked again";
 }
 
+// The main menu's Play button sits at the bottom centre; the bicycle on show stands clear of
+// every panel above it.
+TEST_F(GarageTest, TheShowroomTurnsUnderADragOnTheStageNotOneBegunOnAButton) {
+    openMenu();
+    auto& orbit = *GameObject::findObjectOfType<OrbitCameraMenu>();
+    const auto dragFrom = [&](glm::vec2 at) {
+        feed->touch(0, at, true);
+        frames(1);
+        feed->touch(0, at + glm::vec2(300.0f, 0.0f), true);
+        frames(1);
+        const float turning = orbit.velocityX;
+        feed->touch(0, at + glm::vec2(300.0f, 0.0f), false);
+        frames(120); // the turn dies away
+        return turning;
+    };
+    EXPECT_LT(dragFrom({640.0f, 92.0f}), 0.5f) << "begun on Play";
+    EXPECT_GT(dragFrom({640.0f, 330.0f}), 3.0f) << "begun on the bicycle";
+}
+
 // Image 1 shows the rating now, the others the rating after one more upgrade.
 TEST_F(GarageTest, BarsShowTheRatingAndTheNextUpgrade) {
     openMenu();

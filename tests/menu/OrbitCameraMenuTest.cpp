@@ -2,6 +2,9 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiInput.h"
 #include "render/TouchFeed.h"
 #include "support/EngineFixture.h"
 
@@ -37,6 +40,23 @@ TEST_F(OrbitCameraMenuTest, ADragAddsTurningSpeedThatDiesAway) {
     const float before = orbit->velocityX;
     frames(1); // the finger rests
     EXPECT_NEAR(orbit->velocityX, before * (1.0f - kFrame * 2.0f), 1e-5f);
+}
+
+TEST_F(OrbitCameraMenuTest, ADragBegunOnAControlTurnsNothing) {
+    engine.addSystem<UiInput>();
+    GameObject& canvas = ui::canvas("Menu");
+    ui::button(canvas.transform(), "Play", {{0, 0}, {200, 100}, {500, 250}}, "PLAY");
+    frames(1);
+    at = {500, 250}; // on the button
+    drag(300, 0);
+    frames(1);
+    feed->touch(0, at, false);
+    frames(1);
+    EXPECT_FLOAT_EQ(orbit->velocityX, 0.0f);
+
+    at = {1100, 600}; // beside it, on the open stage
+    drag(50, 0);
+    EXPECT_GT(orbit->velocityX, 0.0f);
 }
 
 TEST_F(OrbitCameraMenuTest, PitchAndZoomStayWithinTheirLimits) {
