@@ -146,11 +146,16 @@ def _xz(p):
     return (p[0], 0, p[1])
 
 
+def field(course):
+    """The middle and width (x) of the grass the course runs over."""
+    xs = [p[0] for p in course.points]
+    return (min(xs) + max(xs)) / 2, max(xs) - min(xs) + 160
+
+
 def ground_bands(course, rivers, surface):
     """The grass the course runs over, split where the rivers run, and their beds and fall zones."""
-    xs = [p[0] for p in course.points]
     zs = [p[1] for p in course.points]
-    cx, width = (min(xs) + max(xs)) / 2, max(xs) - min(xs) + 160
+    cx, width = field(course)
     z_lo, z_hi = min(zs) - 60, max(zs) + 80
     cuts = [z_lo] + [z for gap in sorted(rivers) for z in gap] + [z_hi]
     track, zones = [], []
@@ -177,6 +182,36 @@ def scenery(course, rng, props):
             if course.folded and min(off_leg(l, x, z) for l in course.legs) < 7.0:
                 continue
             props.append({"kind": kind, "position": vec(x, 0, z), "yaw": yaw})
+
+
+def animators(course, rivers, n, race):
+    """Moving scenery, from its own random numbers so the course stays as it was: water flowing in
+    each river, a few birds crossing over the first leg of every third level, a swinging board
+    beside a race's start, and in the hazard yards a parked car that a passing rider sets off,
+    driving away from the track."""
+    rng = random.Random(9000 + n + (100 if race else 0))
+    out = []
+    cx, width = field(course)
+    for a, b in rivers:
+        out.append({"kind": "water", "position": vec(cx, -1.5, (a + b) / 2), "size": [r2(width), r2(b - a)], "flow": [0.1, 0.6]})
+    if n % 3 == 0:
+        x, z = along(course.legs[0], 0.6)
+        for k in range(rng.randint(2, 4)):
+            out.append({"kind": "bird", "position": vec(x - 30 - 3 * k + rng.uniform(-1, 1), rng.uniform(4.5, 6.5), z + rng.uniform(-4, 4)),
+                        "speed": r2(rng.uniform(2.0, 3.0))})
+    if race:
+        leg = course.legs[0]
+        x, z = along(leg, 0.25, -(leg["width"] / 2 + 3.5))
+        out.append({"kind": "sign", "position": vec(x, 0, z), "yaw": r2(leg["heading"]), "swing": 8, "period": 1.2})
+    hazard = next((l for l in course.legs if l["feature"] == "hazards"), None)
+    if hazard:
+        side = hazard["width"] / 2 + 6
+        x, z = along(hazard, 0.7, side)
+        tx, tz = along(hazard, 0.7, side + 25)
+        trigger = along(hazard, 0.5)
+        out.append({"kind": "car", "position": vec(x, 0, z), "yaw": r2(hazard["heading"] + 90), "to": vec(tx, 0, tz), "speed": 6,
+                    "trigger": {"position": vec(trigger[0], 1, trigger[1]), "size": [r2(hazard["width"]), 2, 3], "yaw": r2(hazard["heading"])}})
+    return out
 
 
 def off_leg(leg, x, z):
@@ -315,8 +350,14 @@ def story_level(n):
         "start": {"position": [0, 0, 0], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins,
         "healthKits": kits + ([{"position": vec(*_xz(along(course.legs[len(course.legs) // 2], 0.6, 2)))}] if n >= 14 else []),
-        "fallZones": zones, "props": props,
+        "fallZones": zones, "props": props, **animated(course, rivers, n, False),
     }
+
+
+def animated(course, rivers, n, race):
+    """The level's `animated` field, left out when it has none."""
+    found = animators(course, rivers, n, race)
+    return {"animated": found} if found else {}
 
 
 def race_level(n):
@@ -336,7 +377,7 @@ def race_level(n):
         "start": {"position": [0, 0, 0], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "fallZones": zones, "props": props, "routes": routes(course, 20),
-        "aiRiders": ai_riders(n, ("left", "right")),
+        "aiRiders": ai_riders(n, ("left", "right")), **animated(course, rivers, n, True),
     }
 
 
@@ -364,7 +405,7 @@ def lap_race_level(n):
         "start": {"position": [0, 0, LAP_START], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "props": props, "routes": routes(course, 20), "aiRiders": ai_riders(n, ("left", "right"), LAP_START - 3.0),
-        "laps": {"count": LAPS, "line": line(2.0), "checker": line(-3.0)},
+        "laps": {"count": LAPS, "line": line(2.0), "checker": line(-3.0)}, **animated(course, [], n, True),
     }
 
 
