@@ -3,6 +3,7 @@
 #include "app/LevelsCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/RideCommand.h"
+#include "platform/render/QualitySettings.h"
 #include "scenes/GameSession.h"
 
 #include <CLI/CLI.hpp>
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
                                   ->needs(modeOption);
     bool rampShot = false;
     app.add_flag("--ramp-shot", rampShot, "Show the level from behind its highest ramp (for the level gallery)")->needs(modeOption);
+    int quality = 5;
+    auto* qualityOption = app.add_option("--quality", quality, "Graphics quality level 0 to 5 for the whole run, whatever the settings say")
+                              ->check(vd::wholeNumberIn(0, 5));
 
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
         options.ride->rampShot = rampShot;
     }
     if (*maxSecondsOption) options.maxSeconds = maxSeconds;
+    if (*qualityOption) vd::QualitySettings::fixLevel(quality);
 
     return vd::runGame(options);
 }

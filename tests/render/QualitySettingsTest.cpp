@@ -7,7 +7,10 @@ namespace {
 
 class QualitySettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { QualitySettings::setQualityLevel(5); }
+    void TearDown() override {
+        QualitySettings::fixLevel(std::nullopt);
+        QualitySettings::setQualityLevel(5);
+    }
 };
 
 bool sameSettings(const QualityLevel& a, const QualityLevel& b) {
@@ -59,6 +62,21 @@ TEST_F(QualitySettingsTest, ExpensiveChangesWaitUntilAskedFor) {
     EXPECT_EQ(QualitySettings::current().drawDistance, levels[5].drawDistance);
     QualitySettings::setQualityLevel(5, true);
     EXPECT_TRUE(sameSettings(QualitySettings::current(), levels[5]));
+}
+
+TEST_F(QualitySettingsTest, AFixedLevelOutlastsTheSettingsUntilFreed) {
+    const auto& levels = QualitySettings::levels();
+    QualitySettings::setQualityLevel(5);
+    QualitySettings::fixLevel(1);
+    EXPECT_EQ(QualitySettings::getQualityLevel(), 1);
+    EXPECT_TRUE(sameSettings(QualitySettings::current(), levels[1])) << "applied whole, at once";
+    QualitySettings::setQualityLevel(5);
+    QualitySettings::setQualityLevel(0, false);
+    EXPECT_EQ(QualitySettings::getQualityLevel(), 1);
+    EXPECT_TRUE(sameSettings(QualitySettings::current(), levels[1]));
+    QualitySettings::fixLevel(std::nullopt);
+    QualitySettings::setQualityLevel(4);
+    EXPECT_TRUE(sameSettings(QualitySettings::current(), levels[4]));
 }
 
 } // namespace

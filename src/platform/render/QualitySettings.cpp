@@ -21,7 +21,15 @@ const std::array<QualityLevel, QualitySettings::kLevelCount>& QualitySettings::l
 
 QualityLevel QualitySettings::current_ = QualitySettings::levels()[5];
 
+void QualitySettings::fixLevel(std::optional<int> level) {
+    fixed_ = -1;
+    if (!level) return;
+    setQualityLevel(*level, true);
+    fixed_ = level_;
+}
+
 void QualitySettings::setQualityLevel(int level, bool applyExpensiveChanges) {
+    if (fixed_ >= 0) return;
     level_ = std::clamp(level, 0, kLevelCount - 1);
     const QualityLevel& wanted = levels()[static_cast<std::size_t>(level_)];
     if (applyExpensiveChanges) {
