@@ -2,8 +2,8 @@
 # Windowed frame times of one or more builds, run in turn round by round so that each round's
 # builds share the machine's load: the ride ground (`ride`) or race level 1 with the autopilot
 # (`race`), at a quality level, on two cores under Xvfb. Prints each run's median and p99 frame
-# time from the game's --report, its CPU time and user-space instructions per frame (perf stat;
-# those move far less with the load), and the load average before the round.
+# time from the game's --report, its CPU time per frame (perf stat task-clock, which
+# moves far less with the load than the wall clock), and the load average before the round.
 #
 #   bench/render/frame-times.sh ride|race QUALITY ROUNDS GAME...
 set -euo pipefail
@@ -25,7 +25,7 @@ run() { # game report
         args=(--mode cartoon --level 1 --autopilot --max-seconds 8 --quality "$quality" --data-dir "$work/data")
     fi
     LP_NUM_THREADS=2 taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x720x24" \
-        perf stat -x, -e task-clock,instructions:u -o "$report.perf" \
+        perf stat -x, -e task-clock -o "$report.perf" \
         "$game" "${args[@]}" --report "$report" >/dev/null 2>&1
 }
 
@@ -46,7 +46,7 @@ for line in open(report + ".perf"):
         perf[parts[2].split(":")[0]] = float(parts[0])
 frames = max(r["frames"], 1)
 print(f"round {round_} load {load:>5} {game}: median {r['frame_ms_median']:.1f} p99 {r['frame_ms_p99']:.1f} ms, "
-      f"CPU {perf.get('task-clock', 0) / frames:.1f} ms/frame, {perf.get('instructions', 0) / frames / 1e6:.1f}M instr/frame ({frames} frames)")
+      f"CPU {perf.get('task-clock', 0) / frames:.1f} ms/frame ({frames} frames)")
 PY
     done
 done
