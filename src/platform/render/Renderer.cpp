@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <epoxy/gl.h>
 
 
@@ -47,7 +48,23 @@ struct DrawItem {
     MeshRenderer* renderer;
     float distance; // m from the camera
     float radius;   // m, of the bounding sphere
+    bool fogged;    // reaches into the fog
+    bool shadowed;  // reaches into the shadow map
 };
+
+// Whether a sphere reaches into the part of the shadow map that can darken it: the shader finds
+// every point beside the map or beyond its far side fully sunlit, so such a surface is drawn with
+// a program that skips the look-up (the same picture, one texture look-up a pixel fewer).
+bool reachesShadowMap(const glm::mat4& lightViewProjection, const glm::vec4& sphere) {
+    const glm::vec4 centre = lightViewProjection * glm::vec4(glm::vec3(sphere), 1.0f);
+    const glm::mat3 rows = glm::transpose(glm::mat3(lightViewProjection));
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = sphere.w * glm::length(rows[axis]);
+        if (centre[axis] - reach >= 1.0f) return false;
+        if (axis < 2 && centre[axis] + reach <= -1.0f) return false;
+    }
+    return true;
+}
 constexpr float kHugeRadius = 40.0f; // m: ground and track surfaces
 
 // Farther than the camera draws the renderer's layer (its cull distance, or the far plane).
@@ -83,7 +100,8 @@ struct Renderer::Impl {
     void drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size, const QualityLevel& quality);
     glm::mat4 renderShadows(const Camera& camera, int mapSize, float drawDistance);
     void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
-    void setMaterial(const Material& m, bool shadowsOn);
+    // With `shadowed`, lit surfaces look the shadow map up; with `fogged`, the fog applies.
+    void setMaterial(const Material& m, bool shadowed, bool fogged);
     void drawMesh(const Mesh& mesh, const glm::mat4& model);
     // Edge smoothing from the scene image into the bound framebuffer of `size`, which needs a
     // depth buffer for the edge marks.
@@ -125,10 +143,10 @@ void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
     stats->triangles += mesh.triangleCount();
 }
 
-void Renderer::Impl::setMaterial(const Material& m, bool shadowsOn) {
+void Renderer::Impl::setMaterial(const Material& m, bool shadowed, bool fogged) {
     const bool lit = m.shader == ShaderKind::Lit;
-    const gl::Program& surface =
-        surfaces.use({lit, m.mainTexture != nullptr, lit && shadowsOn, lit && m.specular > 0.0f, fogMode});
+    const gl::Program& surface = surfaces.use(
+        {lit, m.mainTexture != nullptr, lit && shadowed, lit && m.specular > 0.0f, fogged ? fogMode : 0});
     surface.set("uColor", m.color);
     surface.set("uEmission", glm::vec3(m.emission));
     surface.set("uSpecular", m.specular);
@@ -156,7 +174,7 @@ void Renderer::Impl::drawSky(const glm::mat4& viewProjection, const Material& m)
     sky.set("uGround", glm::vec3(m.skyGround));
     sky.set("uSunDirection", sunDirection());
     sky.set("uSunColor", glm::vec3(m.sunColor));
-    sky.set("uSunSize", m.sunSize);
+    sky.set("uSunDisc", glm::vec2(std::cos(m.sunSize), std::cos(m.sunSize * 0.8f)));
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao);
@@ -216,6 +234,13 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // Fog closes in with the draw distance, so that the far edge fades instead of popping.
+    const float fogEnd = std::min(RenderSettings::fogEndDistance, farPlane);
+    const float fogStart = std::min(RenderSettings::fogStartDistance, fogEnd * 0.5f);
+    fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
+    // Linear fog leaves everything nearer than its start untouched: such surfaces skip it.
+    const float fogFrom = RenderSettings::fogMode == FogMode::Linear ? fogStart : 0.0f;
+
     // What this camera sees, within each layer's distance.
     const Frustum frustum(viewProjection);
     std::vector<DrawItem> opaque, transparent;
@@ -227,7 +252,9 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
             ++stats->culled;
             continue;
         }
-        (r->material->transparent() ? transparent : opaque).push_back({r, distance, sphere.w});
+        const bool fogged = fogMode != 0 && distance + sphere.w > fogFrom;
+        const bool shadowed = shadowsOn && reachesShadowMap(lightViewProjection, sphere);
+        (r->material->transparent() ? transparent : opaque).push_back({r, distance, sphere.w, fogged, shadowed});
     }
     // Near to far, so that hidden pixels fail the depth test before they are shaded; the ground
     // and other huge surfaces go last, as they are mostly covered.
@@ -247,12 +274,8 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     frame.ambientSky = glm::vec3(RenderSettings::ambientLight);
     frame.ambientGround = glm::vec3(RenderSettings::ambientGroundColor);
     frame.shadowStrength = sun ? sun->shadowStrength : 0.0f;
-    // Fog closes in with the draw distance, so that the far edge fades instead of popping.
-    const float fogEnd = std::min(RenderSettings::fogEndDistance, farPlane);
-    fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
     frame.fogColor = glm::vec3(RenderSettings::fogColor);
-    frame.fogParams = glm::vec3(RenderSettings::fogDensity / quality.drawDistance,
-                                std::min(RenderSettings::fogStartDistance, fogEnd * 0.5f), fogEnd);
+    frame.fogParams = glm::vec3(RenderSettings::fogDensity / quality.drawDistance, fogStart, fogEnd);
     surfaces.beginFrame(frame);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.texture() : 0);
@@ -260,10 +283,13 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     glFrontFace(GL_CW); // left-handed world: faces wound clockwise on screen face the viewer
     glCullFace(GL_BACK);
     const Material* bound = nullptr;
+    bool boundFogged = false, boundShadowed = false;
     for (const DrawItem& item : opaque) {
-        if (item.renderer->material.get() != bound) {
+        if (item.renderer->material.get() != bound || item.fogged != boundFogged || item.shadowed != boundShadowed) {
             bound = item.renderer->material.get();
-            setMaterial(*bound, shadowsOn);
+            boundFogged = item.fogged;
+            boundShadowed = item.shadowed;
+            setMaterial(*bound, item.shadowed, item.fogged);
         }
         drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
     }
@@ -271,13 +297,13 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     if (RenderSettings::skybox) drawSky(viewProjection, *RenderSettings::skybox);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent) {
-        setMaterial(*item.renderer->material, shadowsOn);
+        setMaterial(*item.renderer->material, item.shadowed, item.fogged);
         drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
     }
     const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
     for (ParticleSystem* p : EnabledSet<ParticleSystem>::members()) {
         if (!p->material || p->particleCount() == 0 || !p->isActiveAndEnabled()) continue;
-        setMaterial(*p->material, false);
+        setMaterial(*p->material, false, true);
         drawMesh(p->buildBillboards(right, up), glm::mat4(1.0f));
     }
     glDepthMask(GL_TRUE);

@@ -139,6 +139,9 @@ void main() {
 }
 )";
 
+// Software GL pays for every pow, cos and both sides of a branch in each sky pixel: one pow picks
+// the gradient above or below the horizon, the glow's powers are squarings, the disc's cosines
+// come as uniforms.
 const char* const kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec3 uTop;
@@ -146,14 +149,16 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform float uSunSize;
+uniform vec2 uSunDisc; // cosines of the disc's outer and inner angular radius
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDirection);
-    vec3 sky = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.4));
+    bool above = d.y >= 0.0;
+    vec3 sky = mix(uHorizon, above ? uTop : uGround, pow(abs(d.y), above ? 0.6 : 0.4));
     float toSun = dot(d, -uSunDirection);
-    float disc = smoothstep(cos(uSunSize), cos(uSunSize * 0.8), toSun);
-    float glow = pow(max(toSun, 0.0), 64.0) * 0.5 + pow(max(toSun, 0.0), 6.0) * 0.15;
+    float disc = smoothstep(uSunDisc.x, uSunDisc.y, toSun);
+    float s = max(toSun, 0.0), s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+    float glow = s32 * s32 * 0.5 + s4 * s2 * 0.15;
     fragColor = vec4(sky + uSunColor * (disc + glow), 1.0);
 }
 )";
