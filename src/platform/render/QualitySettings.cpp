@@ -9,7 +9,7 @@ const std::array<QualityLevel, QualitySettings::kLevelCount>& QualitySettings::l
     // GPU and in software rendering. Each level up adds something visible: shadows at 3, smooth
     // edges at 4, the full distance at 5. (A 2048 shadow map at 5 tripled the shadow pass.)
     static const std::array<QualityLevel, kLevelCount> table{{
-        {"Fastest", false, 0, 0.6f, 0.5f, false, 0.4f},
+        {"Fastest", false, 0, 0.5f, 0.5f, false, 0.4f}, // half size: each pixel shown as 2x2, crisp and cheap to copy
         {"Fast", false, 0, 0.75f, 0.6f, false, 0.6f},
         {"Simple", false, 0, 0.85f, 0.75f, false, 0.8f},
         {"Good", true, 1024, 1.0f, 0.85f, false, 1.0f},

@@ -50,7 +50,10 @@ void RenderTarget::blitTo(const RenderTarget* to, glm::ivec2 windowSize) const {
     const glm::ivec2 dst = to ? to->size_ : windowSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo_ : 0);
-    const GLenum filter = dst == size_ ? GL_NEAREST : GL_LINEAR;
+    // Enlarged by a whole factor, each pixel becomes a square block: sharp, and a third cheaper in
+    // software GL than filtering; any other factor is filtered, so that rows do not double unevenly.
+    const bool wholeFactor = dst.x % size_.x == 0 && dst.y % size_.y == 0 && dst.x / size_.x == dst.y / size_.y;
+    const GLenum filter = wholeFactor ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, dst.x, dst.y, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
