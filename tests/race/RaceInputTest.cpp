@@ -7,6 +7,7 @@
 #include "bicycle/keyboardControls.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/CarKitSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@ namespace {
 class RaceInputTest : public test::RaceSceneTest {
 protected:
     RaceInputTest() { engine.addSystem<InputSystem>(); }
-    ~RaceInputTest() override { Input::reset(); }
+    ~RaceInputTest() override {
+        Input::reset();
+        CarKitSettings::get() = CarKitSettings{};
+    }
 
     controlHub& hub() { return *GameObject::find(kPlayerHubObjectName)->getComponent<controlHub>(); }
     Velk_MobileButtons& touch() { return *Velk_MobileButtons::instance; }
@@ -40,6 +44,25 @@ TEST_F(RaceInputTest, TheTouchControlsShowAtTheStartAndTheirBrakeReversesAStandi
     steps(15);
     EXPECT_FALSE(hub().isBraking);
     EXPECT_EQ(hub().Vertical, 0.0f) << "the bicycle's reverse throttle does not stay in the hub";
+}
+
+// The control scheme the settings keep lays out the race's steering: buttons, tilt (the brake
+// takes the left button's place) or the wheel.
+TEST_F(RaceInputTest, EachControlSchemeShowsItsSteeringControls) {
+    const struct {
+        int scheme;
+        bool buttons, wheel;
+    } cases[] = {{0, true, false}, {1, false, false}, {2, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        CarKitSettings::get().applyControlScheme(c.scheme);
+        race();
+        const auto shown = [](const auto& widget) { return widget->gameObject().activeInHierarchy(); };
+        EXPECT_EQ(shown(touch().leftButton), c.buttons);
+        EXPECT_EQ(shown(touch().rightButton), c.buttons);
+        EXPECT_EQ(shown(touch().steeringWheel), c.wheel);
+        EXPECT_TRUE(shown(touch().gasButton) && shown(touch().brakeButton));
+    }
 }
 
 TEST_F(RaceInputTest, KeysAndGamepadDriveBesideTheRestingTouchControlsAndTheLaterUseWins) {
