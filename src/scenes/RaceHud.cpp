@@ -172,7 +172,7 @@ void reviveMenu(Transform& canvas, const RaceHudParts& parts) {
     menu.gameObject().setActive(false); // before its component, so that only a loss holds the race
     menu.gameObject().addComponent<ReviveMenuManager>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {520, 70}, {0, -55}}, "REVIVE?", 44.0f, ui::kAccent);
-    ui::text(menu.transform(), "Offer", {{0.5f, 0.5f}, {500, 80}, {0, 20}}, "Watch a video to ride on with full health.", 26.0f, ui::kText);
+    ui::text(menu.transform(), "Offer", {{0.5f, 0.5f}, {520, 80}, {0, 20}}, "Watch a video to ride on with full health.", 24.0f, ui::kText);
     Button& yes = ui::button(menu.transform(), "YesRevive", {{0.5f, 0}, {220, 64}, {-120, 50}}, "WATCH", kWinGreen);
     bindTo(yes, "HudMenuManager.YesRevive", &parts.hud, &HudMenuManager::YesRevive);
     Button& no = ui::button(menu.transform(), "NoRevive", {{0.5f, 0}, {220, 64}, {120, 50}}, "NO THANKS", ui::kPanel);

@@ -11,12 +11,13 @@
 namespace vd {
 namespace {
 
-const Color kPad = rgb(0xFFFFFF, 0.55f);
-
-// A touch button showing the arrow turned `degrees` anticlockwise from pointing up.
+// A round touch button, dark enough to stand out on a bright meadow, showing the arrow turned
+// `degrees` anticlockwise from pointing up.
 CarKitTouchButton& arrowButton(Transform& parent, const char* name, const UiPlace& place, float degrees) {
-    CarKitTouchButton& button = ui::touchButton(parent, name, place, SpriteArt::arrow(), kPad);
-    button.transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
+    CarKitTouchButton& button = ui::touchButton(parent, name, place, SpriteArt::circle(), rgb(0x16202E, 0.45f));
+    Image& arrow = ui::image(button.transform(), "Arrow", {{0.5f, 0.5f}, place.size * 0.62f, {}}, rgb(0xFFFFFF, 0.85f), SpriteArt::arrow());
+    arrow.raycastTarget = false;
+    arrow.transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
     return button;
 }
 
