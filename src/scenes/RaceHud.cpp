@@ -116,8 +116,10 @@ void cornerButtons(Transform& canvas, const RaceHudParts& parts) {
     parts.spawner.reviveText = &caption;
 }
 
+// A popup panel in the middle of the screen; the tall ones sit a little low, clear of the clock.
 Image& panel(Transform& canvas, const std::string& name, glm::vec2 size) {
-    Image& p = ui::image(canvas, name, {{0.5f, 0.5f}, size, {0, 0}}, ui::kPanel);
+    const float belowClock = size.y > 400.0f ? -14.0f : 0.0f;
+    Image& p = ui::image(canvas, name, {{0.5f, 0.5f}, size, {0, belowClock}}, ui::kPanel);
     p.cornerRadius = 22.0f;
     return p;
 }
@@ -134,7 +136,7 @@ void missionPanel(Transform& canvas, const RaceHudParts& parts, const LevelData*
 }
 
 void pauseMenu(Transform& canvas, const RaceHudParts& parts) {
-    Image& menu = panel(canvas, "PauseMenu", {520, 500});
+    Image& menu = panel(canvas, "PauseMenu", {520, 470});
     menu.gameObject().setActive(false); // before its component, so that only PauseGame holds the race
     menu.gameObject().addComponent<PauseMenuManager>();
     ui::text(menu.transform(), "Title", {{0.5f, 1}, {480, 70}, {0, -55}}, "PAUSED", 44.0f, ui::kAccent);
@@ -186,7 +188,6 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     auto& results = screen.addComponent<GameOverMenuManager>();
     ui::image(screen.transform(), "Shade", UiPlace::fill(), rgb(0x000000, 0.45f));
     Image& box = panel(screen.transform(), "Panel", {680, 460});
-    box.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, -14}; // clear of the clock above
     box.gameObject().addComponent<ScaleSample>(); // not on the pause or revive popups: their time nearly stands still
     Transform& t = box.transform();
     results.GameOverMenu = &box.gameObject();
