@@ -29,9 +29,9 @@ const std::array<EnvironmentLook, 4>& looks() {
          {rgb(0x9A7450), rgb(0xD9B98C), rgb(0x8A6A4A), rgb(0xFFD9A0)}, rgb(0xC9A070, 0.5f), BadWeather::Dust,
          {30.0f, 60.0f}, 1.1f, rgb(0x8A7868), rgb(0x7A5A40), 70.0f, 380.0f, 22.0f, 150.0f},
         {World::Frost, "Frost Peaks",
-         {rgb(0xD8E2EE), rgb(0xF4F8FC)}, {rgb(0x968C84), rgb(0xAEA69C)}, {rgb(0x55585E), rgb(0x62656C)},
+         {rgb(0xD8E2EE), rgb(0xF4F8FC)}, {rgb(0x8A7462), rgb(0xA08A76)}, {rgb(0x55585E), rgb(0x62656C)},
          {rgb(0x8A6040), rgb(0x7A5436)}, {rgb(0x7C8088), rgb(0x969BA3)},
-         rgb(0xB8D8EA), // frozen rivers
+         rgb(0x9CC8E2), // frozen rivers
          {{{rgb(0x4A88D0), rgb(0xDCEAF5), rgb(0x9AA8B8), rgb(0xFFFFFF)},   // crisp morning
            {rgb(0x8AAAC8), rgb(0xE6EEF4), rgb(0x9AA8B8), rgb(0xF0F4FF)},   // pale day
            {rgb(0x34407A), rgb(0xE8B8B0), rgb(0x8A8898), rgb(0xFFC8A8)},   // alpine dusk

@@ -26,6 +26,8 @@ constexpr float kScatterSpacing = 15.0f; // m between scatter candidates
 constexpr float kHorizon = 650.0f;      // m the outer ground reaches beyond the level
 constexpr float kChunk = 64.0f;         // m: scenery is merged into squares this size
 constexpr float kDetailDistance = 55.0f; // m: farther chunks draw their simple trees only
+constexpr float kCameraView = 45.0f;      // m of a level camera's view kept open
+constexpr float kCameraClearance = 7.0f;  // m either side of it
 
 glm::vec3 rightOf(float yaw) { return {std::cos(glm::radians(yaw)), 0.0f, -std::sin(glm::radians(yaw))}; }
 glm::vec3 aheadOf(float yaw) { return {std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))}; }
@@ -99,6 +101,18 @@ struct Site {
         for (const LevelRoute& route : level.routes)
             for (const glm::vec3& w : route.waypoints) found = found || near(w, kMarkerClearance);
         for (const LevelProp& prop : level.props) found = found || near(prop.at.position, 3.0f);
+        // Nothing grows in front of a level camera: the first stretch of its view stays open.
+        std::vector<const LevelCamera*> cameras;
+        if (level.storyCamera) cameras.push_back(&*level.storyCamera);
+        for (const LevelCamera& c : level.cameras) cameras.push_back(&c);
+        for (const LevelCamera* c : cameras) {
+            const glm::vec2 from(c->position.x, c->position.z), to(c->lookAt.x, c->lookAt.z);
+            const glm::vec2 along = to - from;
+            const float length = glm::length(along);
+            const glm::vec2 q(p.x, p.z);
+            const float t = length > 0.0f ? std::clamp(glm::dot(q - from, along) / (length * length), 0.0f, std::min(1.0f, kCameraView / length)) : 0.0f;
+            found = found || glm::length(q - (from + along * t)) < kCameraClearance;
+        }
         return found;
     }
 };

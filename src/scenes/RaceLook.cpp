@@ -23,21 +23,34 @@ MaterialPtr sky(const SkyColours& colours, const char* name) {
     return m;
 }
 
-// Weather particles in a box over the camera: streaks, flakes or blown dust.
-void badWeatherParticles(const EnvironmentLook& look, ParticleSystem& p) {
+// Weather particles in a tall box round the camera: streaks, flakes or blown dust, born anywhere
+// in it so that the air is full from the first frame. Returns how high over the camera the box's
+// middle goes.
+float badWeatherParticles(const EnvironmentLook& look, ParticleSystem& p) {
+    float height = 0.0f;
     switch (look.badWeather) {
-    case BadWeather::Rain: ParticlePresets::rain(p); break;
-    case BadWeather::Snow: ParticlePresets::snow(p); break;
+    case BadWeather::Rain: ParticlePresets::rain(p), height = 4.0f; break;
+    case BadWeather::Snow:
+        ParticlePresets::snow(p);
+        p.startSize = p.endSize = 0.16f; // big flakes
+        height = 4.0f;
+        break;
     case BadWeather::Dust:
         ParticlePresets::snow(p);
         p.gravity = {3.5f, -0.4f, 0.0f}; // carried on the wind
         p.startSize = 0.35f;
         p.endSize = 0.6f;
+        height = 1.5f;
         break;
-    case BadWeather::None: return;
+    case BadWeather::None: return 0.0f;
     }
+    // Dense near the camera, where it is seen: a 20 m square from 2 m under the camera up.
+    p.boxSize = {20.0f, 2.0f * height + 4.0f, 20.0f};
+    p.emissionRate *= 2.0f;
+    p.maxParticles *= 2;
     p.startColor = look.badWeatherTint;
     p.endColor = withAlpha(look.badWeatherTint, look.badWeatherTint.a * 0.6f);
+    return height;
 }
 
 } // namespace
@@ -76,13 +89,15 @@ void environmentWeather(const EnvironmentLook& look, camSwitcher& chase) {
     manager.isRainMode = look.badWeather == BadWeather::None; // a set flag keeps every day fine
     GameObject& weather = createGameObject("Rain", &g.transform());
     weather.setActive(false); // shown by the manager on a bad day
-    badWeatherParticles(look, weather.addComponent<ParticleSystem>());
+    const float height = badWeatherParticles(look, weather.addComponent<ParticleSystem>());
     auto& fog = weather.addComponent<WeatherFog>();
     fog.fogStart = look.badFogStart;
     fog.fogEnd = look.badFogEnd;
     manager.rainEffect = &weather;
     auto& follow = g.addComponent<SnowController>();
     follow.RainFallParticleSystem = &weather;
+    follow.RainHeight = height;
+    follow.RainForwardOffset = 6.0f; // the box reaches from behind the camera to well ahead of the rider
     if (chase.backCamera) follow.Camera = &chase.backCamera->gameObject();
 }
 
