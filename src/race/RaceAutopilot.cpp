@@ -88,7 +88,15 @@ void RaceAutopilot::drive(controlHub& hub) {
                                                  target->transform().position().z - t.position().z));
     const float bendShare = distance < brakeDistance ? std::clamp((bend - 60.0f) / 60.0f, 0.0f, 1.0f) : 0.0f;
     const float share = std::max(std::clamp((std::abs(off) - 8.0f) / 40.0f, 0.0f, 1.0f), bendShare);
-    const float wanted = cruiseSpeed + (cornerSpeed - cruiseSpeed) * share; // km/h
+    float wanted = cruiseSpeed + (cornerSpeed - cruiseSpeed) * share; // km/h
+    // A slower rider close ahead on its line: it holds back to that rider's pace.
+    const glm::quat toLocal = glm::inverse(t.rotation());
+    for (const auto& other : Velk_Demo::instance->Aivechicles) {
+        const bicycle_code* otherBike = other && other->activeInHierarchy() ? other->getComponent<bicycle_code>() : nullptr;
+        if (!otherBike) continue;
+        const glm::vec3 r = toLocal * (other->transform().position() - t.position());
+        if (r.z > 0.5f && r.z < followDistance && std::abs(r.x) < 1.2f) wanted = std::min(wanted, otherBike->bikeSpeed);
+    }
     if (bike->bikeSpeed < wanted) hub.Vertical = 0.88f; // just under the strongest pedalling
     else if (bike->bikeSpeed > wanted + 6.0f) hub.Vertical = -0.6f;
     else hub.Vertical = 0.0f;

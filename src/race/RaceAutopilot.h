@@ -2,7 +2,7 @@
 // A bot that rides the player's bicycle through the checkpoint chain by writing the player's
 // control hub: it steers at the checkpoint the guide arrow points to (in free riding, at the next
 // block trigger of the endless track), turns in early and brakes before a bend at a gate, eases
-// off for sharp turns,
+// off for sharp turns, holds back behind a slower rider close ahead,
 // starts the race from the mission panel, takes the reset when it falls, crashes or sticks, and
 // goes on from the pause menu a reset may bring up.
 #include "bicycle/controlHub.h"
@@ -20,6 +20,7 @@ public:
     float turnInDistance = 10.0f;  // m before a gate where it starts turning for the next one
     float turnInReach = 6.0f;      // m past the gate along the next leg it aims at, at the gate
     float brakeDistance = 18.0f;   // m before a gate where it slows for a hairpin there
+    float followDistance = 10.0f;  // m ahead within which it holds back behind a slower rider
     float stuckSeconds = 4.0f;     // s below walking pace before a reset
     float crashedSeconds = 1.0f;   // s lying down before a reset
     bool quitWhenSettled = false;  // end the run once the results screen shows
