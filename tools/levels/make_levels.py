@@ -20,6 +20,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 
 PATH_Y = 0.02         # the dirt path's top, just over the grass
 AUTOPILOT_SPEED = 6.5 # m/s the timed limits are reckoned from, corners and hops included
+HAIRPIN_GATE = 12.0   # m round a hairpin to the narrow gate behind it
 HAIRPIN_SECONDS = 5.0 # s a hairpin adds to the reckoned ride: braking, turning and pedalling off again
 RUN_OUT = 12.0        # m a route runs on past the finish: its rider counts a waypoint 8 m short of
                       # it and would turn back for the route's first one before the line
@@ -60,12 +61,15 @@ class Course:
 def winding(rng, legs, max_turn, features, hairpin_at=None, hairpin_turn=150.0):
     """A course that winds away from the start, each leg turning at most max_turn degrees and
     keeping within 40 degrees of its way. A hairpin (leg `hairpin_at`) turns the way round by
-    `hairpin_turn` degrees at the gate before it."""
+    `hairpin_turn` degrees at the gate before it, with a narrow gate HAIRPIN_GATE metres round
+    the bend, which a rider who comes in too fast runs wide of."""
     plan, heading, way = [], 0.0, 0.0
     for i in range(legs):
         if i == hairpin_at:
-            feature = "hairpin"
             heading = way = way + hairpin_turn
+            length = rng.uniform(55.0, 75.0)
+            plan += [(heading, HAIRPIN_GATE, "hairpin"), (heading, length - HAIRPIN_GATE, "plain")]
+            continue
         else:
             feature = rng.choice(features) if i > 0 else "plain"
             if feature == "river":
@@ -242,7 +246,7 @@ def checkpoints(course):
     out = []
     for i, leg in enumerate(course.legs):
         nxt = course.legs[i + 1]["heading"] if i + 1 < len(course.legs) else leg["heading"]
-        width = 9 if leg["width"] >= 6 else 7
+        width = 9 if leg["width"] >= 6 and leg["feature"] != "hairpin" else 7
         x, z = leg["to"]
         out.append({"position": vec(x, 0, z), "yaw": r2(bisector(leg["heading"], nxt)), "width": width})
     return out
@@ -337,7 +341,7 @@ def story_level(n):
     else:
         slack = 1.7 - 0.3 * stage
         text = "Ride through all %d gates before the clock runs out." % len(course.legs)
-        if any(l["feature"] == "hairpin" for l in course.legs): text += " Brake before the hairpin, or you run wide of its gate."
+        if any(l["feature"] == "hairpin" for l in course.legs): text += " Brake before the hairpin: its gate is just round the bend."
         if rivers: text += " Keep to the bridge: the river sends you back."
         if any(l["feature"] == "kickers" for l in course.legs): text += " Pedal hard into the kickers."
         if any(l["feature"] == "narrow" for l in course.legs): text += " Slow down where the cones narrow the track."
