@@ -62,6 +62,7 @@ void CheckPoint::onTriggerEnter(Collider& other) {
         if (CheckPointController::instance) CheckPointController::instance->PlayPickSound();
     }
     if (CheckPointController::instance) CheckPointController::instance->resetPoint = target;
+    passed_ = true;
     gameObject().setActive(false);
 }
 

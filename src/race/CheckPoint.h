@@ -23,6 +23,7 @@ public:
     int aiLapsToFinish = 0;               // the finish of a lap race: laps of its route an AI rider rides first
 
     void onTriggerEnter(Collider& other) override;
+    bool passed() const { return passed_; } // by the player (a later lap's gate is hidden before it)
 
 protected:
     void start() override;
@@ -31,6 +32,7 @@ private:
     void openNext();
     void countAiRiderHome(const Collider& other);
 
+    bool passed_ = false;
     bool openToPlayer_ = false; // the gate before this one has been passed (or this is the first)
     BodiesInside aiHome_;       // AI bicycles at the finish, never let out: each counts once
 };

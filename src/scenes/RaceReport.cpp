@@ -17,10 +17,16 @@
 namespace vd {
 namespace {
 
-// Passed checkpoints and taken coins are the ones that have hidden themselves.
-template <typename T> int hiddenIn(const GameObject& root) {
+// Taken coins are the ones that have hidden themselves.
+int coinsTaken(const GameObject& root) {
     int n = 0;
-    for (const T* c : root.getComponentsInChildren<T>(true)) n += c->gameObject().activeSelf() ? 0 : 1;
+    for (const CoinCollector* c : root.getComponentsInChildren<CoinCollector>(true)) n += c->gameObject().activeSelf() ? 0 : 1;
+    return n;
+}
+
+int checkpointsPassed(const GameObject& root) {
+    int n = 0;
+    for (const CheckPoint* c : root.getComponentsInChildren<CheckPoint>(true)) n += c->passed() ? 1 : 0;
     return n;
 }
 
@@ -37,8 +43,8 @@ void reportRace(nlohmann::json& out, double buildSeconds) {
     out["outcome"] = !MConstants::isGameOver ? "running" : MConstants::isPlayerWin ? "won" : "lost";
     out["clock"] = Timer::Instance ? tenths(Timer::Instance->time) : 0.0;
     out["health"] = HudMenuManager::instance->currentHealth;
-    out["checkpoints_passed"] = root ? hiddenIn<CheckPoint>(*root) : 0;
-    out["coins"] = root ? hiddenIn<CoinCollector>(*root) : 0;
+    out["checkpoints_passed"] = root ? checkpointsPassed(*root) : 0;
+    out["coins"] = root ? coinsTaken(*root) : 0;
     out["resets"] = Velk_Demo::instance ? Velk_Demo::instance->resetCount : 0;
     if (const GameObject* bike = Velk_Demo::instance ? Velk_Demo::instance->newVehicle.get() : nullptr)
         out["player_height"] = tenths(bike->transform().position().y); // m: far below the track means it fell through

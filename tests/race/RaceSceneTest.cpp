@@ -242,6 +242,30 @@ TEST_F(RaceSceneTest, ALapRacesChainRunsRoundEachLapAndItsFinishWaitsForTheLaps)
     EXPECT_EQ(MConstants::finnishcount, 2) << "the player second home";
 }
 
+// Every shipped lap race guards its line: from the start, the right way round (checker, guard,
+// line) counts a lap; the wrong way (line, then guard) loses the race.
+TEST_F(RaceSceneTest, TheShippedLapRacesGuardTheirLineAgainstTheWrongWay) {
+    int lapRaces = 0;
+    for (const LevelData& shipped : LevelCatalogue::shipped().race) {
+        if (!shipped.laps) continue;
+        SCOPED_TRACE(shipped.file);
+        ++lapRaces;
+        const auto onTheGround = [](glm::vec3 p) { return glm::vec3(p.x, 0.0f, p.z); };
+        const glm::vec3 checker = onTheGround(shipped.laps->checker.position), line = onTheGround(shipped.laps->line.position);
+        const glm::vec3 guard = 0.5f * (checker + line);
+        levels.race = {shipped};
+        for (const bool rightWay : {true, false}) {
+            race(1, GAME_MODES::CARTOON);
+            for (const glm::vec3 p : rightWay ? std::vector{checker, guard, line} : std::vector{line, guard}) teleport(p);
+            steps(50 * 6); // the blast, then the end
+            EXPECT_EQ(MConstants::isGameOver, !rightWay);
+            EXPECT_FALSE(MConstants::isPlayerWin);
+            EXPECT_EQ(LevelsManager::instance->PlayerLaps, rightWay ? 1 : 0);
+        }
+    }
+    EXPECT_GE(lapRaces, 6) << "every fifth race level goes round laps";
+}
+
 // The camera button: chase, front, orbit (with its hint, and the chase rig no longer taking the
 // screen back), chase again.
 TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {
