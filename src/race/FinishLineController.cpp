@@ -17,8 +17,8 @@ void FinishLineController::onTriggerEnter(Collider& other) {
     wrongWayCaught_ = true;
     // The wrong way round: a loss, after the blast when there is one.
     MConstants::isPlayerWin = false;
-    if (auto* blast = GameObject::findObjectOfType<ExplosionController>()) {
-        blast->Explode();
+    if (auto* explosion = blast ? blast.get() : GameObject::findObjectOfType<ExplosionController>()) {
+        explosion->Explode();
         invoke([this] { gameOver(); }, 5.0f);
     } else {
         invoke([this] { gameOver(); }, 1.0f);

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
+#include "race/ExplosionController.h"
 
 namespace vd {
 
@@ -13,6 +14,7 @@ public:
 
     // Scene-set.
     ObjectRef<GameObject> cylinder;
+    ObjectRef<ExplosionController> blast; // the line's own; unset: any in the scene
 
     // State.
     bool isValidFinishLineCrossing = false;

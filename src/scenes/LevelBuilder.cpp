@@ -23,6 +23,7 @@
 #include "race/RampController.h"
 #include "scenes/EnvironmentDressing.h"
 #include "scenes/LevelAnimators.h"
+#include "scenes/LevelHazards.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -222,7 +223,10 @@ void laps(const LevelLaps& laps, Transform& root) {
     // came the wrong way round.
     LevelBox guardBox = laps.line;
     guardBox.position = 0.5f * (laps.checker.position + laps.line.position);
-    triggerBox("FinishLineGuard", guardBox, root).gameObject().addComponent<FinishLineController>();
+    auto& guard = triggerBox("FinishLineGuard", guardBox, root).gameObject().addComponent<FinishLineController>();
+    // The barrels that go off at a wrong-way crossing stand beside the line.
+    const glm::vec3 beside = yawRotation(laps.line.yaw) * glm::vec3(0.5f * laps.line.size.x + 2.0f, 0.0f, 0.0f);
+    guard.blast = &blastRig("LapBlast", root, {laps.line.position + beside - glm::vec3(0, 0.5f * laps.line.size.y, 0), laps.line.yaw});
     GameObject& line = place("LapLine", SceneryArt::checkpointGate(laps.line.size.x), SceneryArt::paint(),
                              laps.line.position - glm::vec3(0, laps.line.size.y * 0.5f, 0), laps.line.yaw, 1.0f, &root);
     auto& trigger = line.addComponent<BoxCollider>();
@@ -323,6 +327,7 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     props(data, t);
     if (data.laps) laps(*data.laps, t);
     buildAnimated(data.animated, t);
+    buildHazards(data.hazards, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     rampCuts(data, t, level);
     aiRoutes(data, t, level);

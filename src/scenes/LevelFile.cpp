@@ -270,6 +270,7 @@ LevelData read(const json& document, const std::string& file) {
                                box(laps.required("checker"), laps.path("checker"))};
     }
     level.animated = f.list<LevelAnimated>("animated", animated);
+    level.hazards = f.list<LevelPlacement>("hazards", placement);
     return level;
 }
 

@@ -127,6 +127,7 @@ struct LevelData {
     std::vector<LevelAiRider> aiRiders;
     std::optional<LevelLaps> laps;
     std::vector<LevelAnimated> animated;
+    std::vector<LevelPlacement> hazards; // explosive barrels
 };
 
 // Parses level JSON text; `file` names it in messages. Returns nothing and sets `error` to

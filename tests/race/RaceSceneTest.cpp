@@ -268,6 +268,41 @@ TEST_F(RaceSceneTest, TheShippedLapRacesGuardTheirLineAgainstTheWrongWay) {
 
 // The camera button: chase, front, orbit (with its hint, and the chase rig no longer taking the
 // screen back), chase again.
+// Riding the wrong way round, into the guard from the line's side, sets off the barrels beside
+// the line and loses the race five seconds later.
+TEST_F(RaceSceneTest, AWrongWayLapCrossingBlowsTheLinesBarrelsAndLosesTheRace) {
+    levels.story = {test::testLevel("untimed", R"("laps": {"line": {"position": [0, 1, 30], "size": [8, 3, 1]},
+                                                           "checker": {"position": [0, 1, 26], "size": [8, 3, 1]}})")};
+    race();
+    GameObject* rig = GameObject::find("Level_1/LapBlast");
+    ASSERT_TRUE(rig);
+    GameObject& fireball = rig->transform().find("Fireball")->gameObject();
+    EXPECT_FALSE(fireball.activeSelf());
+    teleport(gate(28)); // the guard, with no checker passed
+    EXPECT_TRUE(fireball.activeInHierarchy());
+    EXPECT_FALSE(MConstants::isGameOver);
+    steps(260); // 5.2 s
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+}
+
+// Explosive barrels by the track: riding in sets them off once, for one damage event.
+TEST_F(RaceSceneTest, ExplosiveBarrelsGoOffOnceForOneDamageEvent) {
+    levels.story = {test::testLevel("untimed", R"("hazards": [{"position": [6, 0, 30]}])")};
+    race();
+    HudMenuManager& hud = *HudMenuManager::instance;
+    GameObject* rig = GameObject::find("Level_1/Hazard");
+    ASSERT_TRUE(rig);
+    GameObject& fireball = rig->transform().find("Fireball")->gameObject();
+    teleport({6, 0, 31.5f});
+    EXPECT_TRUE(fireball.activeInHierarchy());
+    EXPECT_FLOAT_EQ(hud.currentHealth, HudMenuManager::MAX_HEALTH - HudMenuManager::Damage);
+    EXPECT_EQ(GameObject::find("Level_1/Hazard/Barrel"), nullptr) << "the barrels fly off on their own";
+    teleport({0, 0, 20});
+    teleport({6, 0, 31.5f});
+    EXPECT_FLOAT_EQ(hud.currentHealth, HudMenuManager::MAX_HEALTH - HudMenuManager::Damage) << "spent";
+}
+
 TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {
     race();
     auto& views = *GameObject::findObjectOfType<RaceCameraCycle>();
