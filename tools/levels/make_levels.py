@@ -21,6 +21,8 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 PATH_Y = 0.02         # the dirt path's top, just over the grass
 AUTOPILOT_SPEED = 6.5 # m/s the timed limits are reckoned from, corners and hops included
 HAIRPIN_GATE = 12.0   # m round a hairpin to the narrow gate behind it
+HILL = (14.0, 8.0, 1.6)  # m: each ramp's length, the top's length, the height
+HILL_CLEAR = 14.0     # m from the foot of the hill to the hairpin's gate
 HAIRPIN_SECONDS = 5.0 # s a hairpin adds to the reckoned ride: braking, turning and pedalling off again
 RUN_OUT = 12.0        # m a route runs on past the finish: its rider counts a waypoint 8 m short of
                       # it and would turn back for the route's first one before the line
@@ -226,6 +228,26 @@ def off_leg(leg, x, z):
     return math.hypot(x - x0 - t * dx, z - z0 - t * dz)
 
 
+def hill_before_hairpin(course, track):
+    """A hill on the plain leg into the hairpin (up a ramp, over a top, down a ramp) ending
+    HILL_CLEAR metres before the hairpin's gate, so that the rider comes downhill into the bend.
+    Returns whether there was room for one."""
+    at = next((i for i, leg in enumerate(course.legs) if leg["feature"] == "hairpin"), 0)
+    if at < 2 or course.legs[at - 1]["feature"] != "plain":
+        return False
+    leg = course.legs[at - 1]
+    h, rise, top = leg["heading"], HILL[0], HILL[1]
+    end = leg["length"] - HILL_CLEAR  # metres along the leg where the way down ends
+    pieces = [(end - 1.5 * rise - top, "ramp", h), (end - rise - top / 2, "top", h), (end - rise / 2, "ramp", h + 180)]
+    for d, kind, yaw in pieces:
+        x, z = along(leg, d / leg["length"])
+        if kind == "ramp":
+            track.append({"kind": "ramp", "position": vec(x, PATH_Y, z), "size": [leg["width"], HILL[2], rise], "yaw": r2(yaw), "surface": "dirt"})
+        else:
+            track.append({"kind": "ground", "position": vec(x, HILL[2], z), "size": [leg["width"], HILL[2], top], "yaw": r2(yaw), "surface": "dirt"})
+    return True
+
+
 def bend_patches(course, track, sharpest=45.0):
     """A square of path at each gate where the course bends by `sharpest` degrees or more,
     filling the outside of the bend between the two legs' strips."""
@@ -333,6 +355,7 @@ def story_level(n):
     survival = n in (12, 18, 24, 29)
     track, rivers, props, coins, kits = build_track(course, "dirt", rng)
     bend_patches(course, track)
+    hill = n >= 9 and hill_before_hairpin(course, track)  # from level 9 the way into it runs downhill
     ground, zones = ground_bands(course, rivers, "grass")
     scenery(course, rng, props)
     ride = course.length() / AUTOPILOT_SPEED + HAIRPIN_SECONDS * sum(l["feature"] == "hairpin" for l in course.legs)
@@ -341,7 +364,8 @@ def story_level(n):
     else:
         slack = 1.7 - 0.3 * stage
         text = "Ride through all %d gates before the clock runs out." % len(course.legs)
-        if any(l["feature"] == "hairpin" for l in course.legs): text += " Brake before the hairpin: its gate is just round the bend."
+        if any(l["feature"] == "hairpin" for l in course.legs):
+            text += " Brake before the hairpin%s: its gate is just round the bend." % (" at the foot of the hill" if hill else "")
         if rivers: text += " Keep to the bridge: the river sends you back."
         if any(l["feature"] == "kickers" for l in course.legs): text += " Pedal hard into the kickers."
         if any(l["feature"] == "narrow" for l in course.legs): text += " Slow down where the cones narrow the track."
