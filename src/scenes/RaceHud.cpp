@@ -78,9 +78,9 @@ void healthBar(Transform& canvas, HudMenuManager& hud) {
     hud.refreshHealth();
 }
 
-// The orbit view's hint, under the health bar while that view is on.
+// The orbit view's hint, under the clock while that view is on.
 void cameraTutorial(Transform& canvas, const RaceHudParts& parts) {
-    Image& hint = ui::image(canvas, "CameraTutorial", {{0, 1}, {500, 44}, {280, -90}}, ui::kPanel);
+    Image& hint = ui::image(canvas, "CameraTutorial", {{0, 1}, {500, 44}, {280, -162}}, ui::kPanel);
     hint.cornerRadius = 12.0f;
     hint.raycastTarget = false; // the drag behind it turns the camera
     ui::text(hint.transform(), "Text", UiPlace::fill(), "DRAG TO TURN THE CAMERA, SCROLL TO ZOOM", 19.0f, ui::kText);
@@ -90,8 +90,9 @@ void cameraTutorial(Transform& canvas, const RaceHudParts& parts) {
 }
 
 void clock(Transform& canvas, Timer& timer) {
-    // Under the banner strip that the ad scheduler shows at the top of the screen.
-    Image& panel = ui::image(canvas, "Clock", {{0.5f, 1}, {220, 64}, {0, -100}}, ui::kPanel);
+    // Under the health bar: the middle of the top belongs to the banner strip and, in the chase
+    // view, to the guide arrow over the rider's head.
+    Image& panel = ui::image(canvas, "Clock", {{0, 1}, {220, 64}, {140, -100}}, ui::kPanel);
     panel.cornerRadius = 14.0f;
     Text& label = ui::text(panel.transform(), "TimerLabel", UiPlace::fill(), "00 : 00", 36.0f, ui::kText);
     label.shadow = true;
@@ -116,10 +117,8 @@ void cornerButtons(Transform& canvas, const RaceHudParts& parts) {
     parts.spawner.reviveText = &caption;
 }
 
-// A popup panel in the middle of the screen; the tall ones sit a little low, clear of the clock.
 Image& panel(Transform& canvas, const std::string& name, glm::vec2 size) {
-    const float belowClock = size.y > 400.0f ? -14.0f : 0.0f;
-    Image& p = ui::image(canvas, name, {{0.5f, 0.5f}, size, {0, belowClock}}, ui::kPanel);
+    Image& p = ui::image(canvas, name, {{0.5f, 0.5f}, size, {0, 0}}, ui::kPanel);
     p.cornerRadius = 22.0f;
     return p;
 }
