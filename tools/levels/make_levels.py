@@ -383,9 +383,22 @@ def story_level(n):
 
 
 def animated(course, rivers, n, race):
-    """The level's `animated` field, left out when it has none."""
+    """The level's `animated` and `hazards` fields, each left out when it has none."""
     found = animators(course, rivers, n, race)
-    return {"animated": found} if found else {}
+    fields = {"animated": found} if found else {}
+    barrels = explosive_barrels(course)
+    return {**fields, "hazards": barrels} if barrels else fields
+
+
+def explosive_barrels(course):
+    """On each hazard leg, explosive barrels just off the right edge near its end: a rider who
+    cuts the edge there sets them off and loses health."""
+    out = []
+    for leg in course.legs:
+        if leg["feature"] == "hazards":
+            x, z = along(leg, 0.88, leg["width"] / 2 + 1.2)
+            out.append({"position": vec(x, 0, z), "yaw": r2(leg["heading"])})
+    return out
 
 
 def race_level(n):
