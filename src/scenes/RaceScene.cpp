@@ -11,6 +11,8 @@
 #include "bicycle/PlayerHub.h"
 #include "bicycle/bike_sound.h"
 #include "bicycle/keyboardControls.h"
+#include "menu/MenuProfile.h"
+#include "menu/SenstivityController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GeneratedClips.h"
 #include "platform/core/Engine.h"
@@ -155,6 +157,10 @@ void guideArrow(GameObject& vehicle) {
 
 // The camera button's views, the orbit one circling the rider a few metres off, a little above.
 RaceCameraCycle& cameraViews(camSwitcher& chase) {
+    // The live sensitivity is 0 until a sensitivity panel has been shown in this run, which would
+    // leave the orbit view deaf to drags: it starts from the player's stored value instead.
+    if (HudMenuManager::sensitivity <= 0.0f)
+        if (const PlayerDataSerializeable* p = menu::profile()) HudMenuManager::sensitivity = std::max(p->SensivityValue, SenstivityController::kLowest);
     auto& views = chase.gameObject().addComponent<RaceCameraCycle>();
     views.chase = &chase;
     if (Camera* around = chase.aroundCamera.get()) {

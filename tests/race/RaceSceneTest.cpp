@@ -304,7 +304,10 @@ TEST_F(RaceSceneTest, ExplosiveBarrelsGoOffOnceForOneDamageEvent) {
 }
 
 TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {
+    HudMenuManager::sensitivity = 0.0f; // no sensitivity panel shown in this run
+    profile().SensivityValue = 1.6f;
     race();
+    EXPECT_FLOAT_EQ(HudMenuManager::sensitivity, 1.6f) << "the orbit view turns by the stored sensitivity";
     auto& views = *GameObject::findObjectOfType<RaceCameraCycle>();
     camSwitcher& rig = *views.chase;
     GameObject& hint = *HudMenuManager::instance->CameraTutorial;
