@@ -66,16 +66,16 @@ MeshPtr lollipopTree(int variant, bool distant) {
     if (distant) {
         b.setColor(rgb(0xFFF4E8)).cylinder({0, 0, 0}, {0, tall, 0}, 0.16f, 4, false, false);
     } else {
-        constexpr int kBands = 4;
+        constexpr int kBands = 3;
         for (int i = 0; i < kBands; ++i) {
             const float y0 = tall * static_cast<float>(i) / kBands, y1 = tall * static_cast<float>(i + 1) / kBands;
-            b.setColor(i % 2 ? rgb(0xFF5A7A) : rgb(0xFFF4E8)).cylinder({0, y0, 0}, {0, y1, 0}, 0.16f, 6, false, false);
+            b.setColor(i % 2 ? rgb(0xFF5A7A) : rgb(0xFFF4E8)).cylinder({0, y0, 0}, {0, y1, 0}, 0.16f, 5, false, false);
         }
     }
     const Color sweet = pick({rgb(0xFF6FB5), rgb(0xFFD23F), rgb(0x3FD0FF), rgb(0xB46CFF), rgb(0xFF8A3D), rgb(0x6BE36B)}, variant);
-    b.setColor(sweet).sphere({0, tall + radius * 0.85f, 0}, radius, distant ? 3 : 5, distant ? 6 : 9, !distant);
+    b.setColor(sweet).sphere({0, tall + radius * 0.85f, 0}, radius, distant ? 3 : 4, distant ? 6 : 8, !distant);
     if (!distant) // a white swirl band round its middle
-        b.setColor(rgb(0xFFFFFF)).cylinder({0, tall + radius * 0.8f, 0}, {0, tall + radius * 0.9f, 0}, radius * 1.01f, 9, false, true);
+        b.setColor(rgb(0xFFFFFF)).cylinder({0, tall + radius * 0.8f, 0}, {0, tall + radius * 0.9f, 0}, radius * 1.01f, 8, false, true);
     return b.build("lollipop tree");
 }
 
@@ -159,7 +159,7 @@ MeshPtr mushroomHouse(int variant) {
     for (int i = 0; i < 6; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / 6.0f + hash(variant, i);
         const float up = 0.35f + 0.4f * hash(variant, i, 2);
-        b.sphere(glm::vec3(std::cos(a) * std::sqrt(1 - up * up), up, std::sin(a) * std::sqrt(1 - up * up)) * 3.95f, 0.55f, 3, 6, true);
+        b.sphere(glm::vec3(std::cos(a) * std::sqrt(1 - up * up), up, std::sin(a) * std::sqrt(1 - up * up)) * 4.0f, 0.75f, 3, 6, true);
     }
     return b.build("mushroom house");
 }
@@ -287,9 +287,9 @@ MeshPtr backdrop(World world, int variant) {
         return b.build("mountain");
     }
     case World::Toy:
-        if (variant % 4 == 3) { // a rainbow standing on the ground
+        if (variant % 6 == 3) { // a rainbow standing on the ground
             const Color bands[] = {rgb(0xFF3B3B), rgb(0xFF9A2E), rgb(0xFFE14A), rgb(0x4CD964), rgb(0x3FA0FF), rgb(0x9B59FF)};
-            for (int i = 0; i < 6; ++i) b.setColor(bands[i]).torus({0, -2.0f, 0}, {0, 0, 1}, 40.0f - 2.4f * static_cast<float>(i), 1.25f, 24, 4);
+            for (int i = 0; i < 6; ++i) b.setColor(bands[i]).torus({0, -2.0f, 0}, {0, 0, 1}, 40.0f - 2.4f * static_cast<float>(i), 1.25f, 18, 3);
             return b.build("rainbow");
         }
         b.setColor(pick({rgb(0x8AE05A), rgb(0x5AD0A0), rgb(0xFFB0D8), rgb(0xB8E86A)}, variant));
@@ -301,9 +301,12 @@ MeshPtr backdrop(World world, int variant) {
 
 MeshPtr groundSlab(glm::vec3 size, const GroundPaint& paint, const glm::mat4& toWorld, float sideDepth) {
     const bool squares = paint.cells > 0.0f;
-    const float cellTarget = squares ? paint.cells : 7.0f;
-    const int nx = std::clamp(static_cast<int>(std::ceil(size.x / cellTarget)), 1, 40);
-    const int nz = std::clamp(static_cast<int>(std::ceil(size.z / cellTarget)), 1, 40);
+    // Cells of about 7 m (or the paint's squares), coarser on big slabs: at most kMaxCells in all,
+    // since every vertex is transformed each frame the slab is in view.
+    constexpr float kMaxCells = 160.0f;
+    const float cellTarget = std::max(squares ? paint.cells : 7.0f, std::sqrt(size.x * size.z / kMaxCells));
+    const int nx = std::max(static_cast<int>(std::ceil(size.x / cellTarget)), 1);
+    const int nz = std::max(static_cast<int>(std::ceil(size.z / cellTarget)), 1);
     const glm::vec3 up(0, 1, 0);
     const auto at = [&](int i, int j) { return glm::vec3(size.x * (static_cast<float>(i) / nx - 0.5f), 0.0f, size.z * (static_cast<float>(j) / nz - 0.5f)); };
     // The mottle: broad patches and finer ones, sampled where the point lies in the world.

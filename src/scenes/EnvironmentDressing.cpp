@@ -22,10 +22,10 @@ using SceneryArt::hash;
 using Kind = DressingItem::Kind;
 
 constexpr float kBaseSize = 30.0f;      // m: ground pieces this wide both ways are the open land
-constexpr float kScatterSpacing = 15.0f; // m between scatter candidates
+constexpr float kScatterSpacing = 17.0f; // m between scatter candidates
 constexpr float kHorizon = 650.0f;      // m the outer ground reaches beyond the level
 constexpr float kChunk = 64.0f;         // m: scenery is merged into squares this size
-constexpr float kDetailDistance = 55.0f; // m: farther chunks draw their simple trees only
+constexpr float kDetailDistance = 45.0f; // m: farther chunks draw their simple trees only
 constexpr float kCameraView = 45.0f;      // m of a level camera's view kept open
 constexpr float kCameraClearance = 7.0f;  // m either side of it
 

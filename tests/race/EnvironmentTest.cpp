@@ -129,7 +129,10 @@ TEST(EnvironmentDressingTest, SceneryKeepsClearOfEverythingARiderMeetsInEveryLev
             const DressingPlan plan = planDressing(*level, world);
             const std::string where = level->file + " in world " + std::to_string(static_cast<int>(world));
             EXPECT_EQ(plan.outerGround.size(), 4u) << where;
-            EXPECT_GT(std::count_if(plan.items.begin(), plan.items.end(), [](const DressingItem& i) { return i.kind == Kind::Tree; }), 20) << where;
+            const auto count = [&](Kind kind) { return std::count_if(plan.items.begin(), plan.items.end(), [&](const DressingItem& i) { return i.kind == kind; }); };
+            EXPECT_GT(count(Kind::Tree), 20) << where;
+            EXPECT_GE(count(Kind::Landmark), 1) << where;
+            EXPECT_GE(count(Kind::Backdrop), 8) << where << ": a skyline all round";
             EXPECT_EQ(plan.water.size(), static_cast<std::size_t>(std::count_if(level->fallZones.begin(), level->fallZones.end(), [](const LevelBox& f) { return f.position.y < 0; }))) << where;
             std::vector<glm::vec3> markers{level->start.position};
             for (const LevelCheckpoint& c : level->checkpoints) markers.push_back(c.at.position);
