@@ -45,6 +45,28 @@ TEST_F(LifecycleTest, HooksRunInLoopOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"c:start", "c:fixed", "c:update", "c:late"}));
 }
 
+// The frame hooks follow the objects as they are now: persistent objects first, then the scene's in
+// the order they were made, each object's components in the order they were added.
+TEST_F(LifecycleTest, FrameHooksFollowObjectsAndComponentsAsTheyComeAndGo) {
+    GameObject& a = object("a");
+    a.addComponent<Recorder>(log, "a1");
+    auto& b = object("b").addComponent<Recorder>(log, "b");
+    frames(3);
+
+    a.addComponent<Recorder>(log, "a2");
+    object("c").addComponent<Recorder>(log, "c");
+    destroy(&b);
+    GameObject& d = object("d");
+    d.addComponent<Recorder>(log, "d");
+    engine.scenes().dontDestroyOnLoad(d);
+    log.clear();
+    frames(1);
+    std::vector<std::string> updates;
+    for (const std::string& line : log)
+        if (line.ends_with(":update")) updates.push_back(line);
+    EXPECT_EQ(updates, (std::vector<std::string>{"d:update", "a1:update", "a2:update", "c:update"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStartRunsOnce) {
     GameObject& parent = object("parent");
     GameObject& child = object("child", &parent.transform());

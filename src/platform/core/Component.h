@@ -46,9 +46,9 @@ protected:
     virtual void onEnable() {}
     virtual void start() {}
     // A per-step or per-frame hook left empty notes it on its first call, so the loop skips it after.
-    virtual void fixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
-    virtual void update() { emptyHooks_ |= kUpdateHook; }
-    virtual void lateUpdate() { emptyHooks_ |= kLateUpdateHook; }
+    virtual void fixedUpdate() { noteEmptyHook(kFixedUpdateHook); }
+    virtual void update() { noteEmptyHook(kUpdateHook); }
+    virtual void lateUpdate() { noteEmptyHook(kLateUpdateHook); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -69,6 +69,11 @@ private:
 
     enum : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
     std::uint8_t emptyHooks_ = 0; // the hooks this component's class leaves empty, as met
+    static inline std::uint64_t emptyHooksNoted_ = 0; // by every component: the loop's lists drop them
+    void noteEmptyHook(std::uint8_t hook) {
+        emptyHooks_ |= hook;
+        ++emptyHooksNoted_;
+    }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -2,9 +2,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <stdexcept>
 
@@ -38,17 +40,24 @@ bool Engine::exists() { return g_current != nullptr; }
 void Engine::useWallClock(bool wallClock) { Time::wallClock_ = wallClock; }
 
 template <typename Hook> void Engine::forEachLive(std::uint8_t hookBit, Hook hook) {
-    for (Scene* scene : scenes_.loadedScenes()) {
-        const auto& objects = scene->objects();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            GameObject* object = objects[i].get();
-            if (!object->activeInHierarchy() || object->destroyQueued()) continue;
-            const auto& components = object->components();
-            for (std::size_t j = 0; j < components.size(); ++j) {
-                Component* c = components[j].get();
-                if (c->live_ && c->started_ && !c->destroyQueued_ && !(c->emptyHooks_ & hookBit)) hook(*c);
-            }
-        }
+    HookList& list = hookLists_[static_cast<std::size_t>(std::countr_zero(hookBit))];
+    if (!list.listed || list.structure != Scene::structureChanges() || list.emptyHooks != Component::emptyHooksNoted_) {
+        list.components.clear();
+        for (Scene* scene : scenes_.loadedScenes())
+            for (const auto& object : scene->objects())
+                for (const auto& c : object->components())
+                    if (!(c->emptyHooks_ & hookBit)) list.components.push_back(c.get());
+        list.listed = true;
+        list.structure = Scene::structureChanges();
+        list.emptyHooks = Component::emptyHooksNoted_;
+    }
+    // Objects and components that come during the walk have not started, so they would not be
+    // called; those that go are only freed at the end of the frame.
+    for (std::size_t i = 0; i < list.components.size(); ++i) {
+        Component* c = list.components[i];
+        const GameObject& object = c->gameObject();
+        if (!object.activeInHierarchy() || object.destroyQueued()) continue;
+        if (c->live_ && c->started_ && !c->destroyQueued_ && !(c->emptyHooks_ & hookBit)) hook(*c);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneManager.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +78,18 @@ private:
     void queueStart(Component& component);
     void runPendingStarts();
     template <typename Hook> void forEachLive(std::uint8_t hookBit, Hook hook);
+
+    // Per hook, the components a walk over every loaded object would reach, in that order (the
+    // persistent scene, then the active one; objects, then their components), less those whose
+    // class leaves the hook empty. Listed again after any object or component comes or goes, or
+    // a component is found to leave a hook empty.
+    struct HookList {
+        bool listed = false;
+        std::uint64_t structure = 0;  // Scene::structureChanges() when listed
+        std::uint64_t emptyHooks = 0; // Component::emptyHooksNoted_ when listed
+        std::vector<Component*> components;
+    };
+    std::array<HookList, 3> hookLists_;
 
     SceneManager scenes_;
     Scheduler scheduler_;

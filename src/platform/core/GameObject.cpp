@@ -14,6 +14,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    Scene::noteStructureChange();
     if (activeInHierarchy_) {
         c.awoken_ = true;
         c.awake();

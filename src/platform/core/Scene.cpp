@@ -20,6 +20,7 @@ std::vector<GameObject*> Scene::rootObjects() const {
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
+    noteStructureChange();
     GameObject& object = *objects_.back();
     if (parent) object.transform().setParent(parent, false);
     return object;
@@ -30,11 +31,13 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     if (it == objects_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
+    noteStructureChange();
     return owned;
 }
 
 void Scene::adopt(std::unique_ptr<GameObject> object) {
     if (object) objects_.push_back(std::move(object));
+    noteStructureChange();
 }
 
 void Scene::destroyAll() {
@@ -54,6 +57,7 @@ void Scene::destroyAll() {
             if (c.awoken_) c.onDestroy();
         }
     objects_.clear();
+    noteStructureChange();
 }
 
 GameObject& createGameObject(std::string name, Transform* parent) {

@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: owns its objects, which die with it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ public:
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
 
+    // Counts every object and component added to or removed from any scene: a list of them kept
+    // from an earlier count is out of date.
+    static std::uint64_t structureChanges() { return structureChanges_; }
+    static void noteStructureChange() { ++structureChanges_; }
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -34,6 +40,7 @@ private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    static inline std::uint64_t structureChanges_ = 0;
 };
 
 // Creates an object in the scene of `parent`, or in the active scene.

@@ -128,6 +128,7 @@ void SceneManager::runDestroys() {
             if (c->awoken_) c->onDestroy();
             auto& owned = c->gameObject().components_;
             std::erase_if(owned, [&](const auto& p) { return p.get() == c; });
+            Scene::noteStructureChange();
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
