@@ -55,8 +55,9 @@ void rayShape(const btCollisionObject& object, const btCollisionShape& shape, co
               const btVector3& from, const btVector3& to, Nearest& nearest) {
     btScalar fraction;
     btVector3 normal;
-    if (const auto* box = dynamic_cast<const btBoxShape*>(&shape)) {
-        if (rayBox(*box, pose, from, to, fraction, normal) && fraction < nearest.fraction) nearest = {fraction, normal, collider};
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) { // by its type tag: a cast per shape per ray adds up
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        if (rayBox(box, pose, from, to, fraction, normal) && fraction < nearest.fraction) nearest = {fraction, normal, collider};
         return;
     }
     if (shape.isConvex()) {
