@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshots of every menu screen and popup, at 1280x720, into OUTDIR (default menu-shots/):
+# Screenshots of every menu screen and popup, at 1280x720 (a few also at 1024x600, the window
+# resized), into OUTDIR (default menu-shots/):
 #   tools/menu-shots.sh [OUTDIR]
 # Uses a throw-away profile; draws without a display (SDL_VIDEODRIVER=offscreen). Frames last a
 # fixed 1/60 s with a fixed seed, so two builds' shots show the same moment (compare them with pixel_diff);
@@ -12,6 +13,12 @@ trap 'rm -rf "$work"' EXIT
 script="$work/shots.txt"
 shot() { echo "wait 0.3"; echo "screenshot $out/$1.png"; } # after the popups' entrance
 {
+  echo "window-size 1024 600"
+  echo "press MainMenuManager.StartMenuDrive"; echo "press ModeSelectionMenu.SelectMode 2"; shot level_screen_1024x600
+  echo "key escape press"; echo "frames 2"; echo "key escape press"; shot main_menu_1024x600
+  echo "press MainMenuManager.openSettings"; shot popup_settings_1024x600
+  echo "press MainMenuManager.CloseSubMenu"
+  echo "window-size 1280 720"
   shot main_menu
   echo "press MainMenuManager.openSettings"; shot popup_settings
   echo "press MainMenuManager.CloseSubMenu"

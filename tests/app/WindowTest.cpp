@@ -45,6 +45,25 @@ TEST(WindowTest, ScriptScreenshotsInTheWindowAndFailsHeadless) {
     EXPECT_NE(headless.err.find("screenshots need the window"), std::string::npos) << headless.err;
 }
 
+TEST(WindowTest, AScriptResizesTheWindowAndTheMenuIsDrawnAtTheNewSize) {
+    test::TempDir data;
+    const std::string script = data.write("resize.script", "window-size 1024 600\nscreenshot " + data.file("small.png") + "\nquit\n");
+    const test::RunResult windowed = test::runVardune({"--script", script, "--data-dir", data.path().string()});
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.err;
+    EXPECT_EQ(test::pngSize(test::readFile(data.file("small.png"))), glm::ivec2(1024, 600));
+    const test::RunResult headless = test::runVardune({"--headless", "--script", script, "--data-dir", data.path().string()});
+    EXPECT_EQ(headless.exitCode, 1);
+    EXPECT_NE(headless.err.find("resizing needs the window"), std::string::npos) << headless.err;
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "offscreen") {
+        const std::string grow = data.write("grow.script", "window-size 1600 900\n");
+        const test::RunResult grown = test::runVardune({"--script", grow, "--data-dir", data.path().string()});
+        EXPECT_NE(grown.err.find("cannot grow the window past 1280x720"), std::string::npos) << grown.err;
+    }
+    const std::string tiny = data.write("tiny.script", "window-size 1024 6\n");
+    EXPECT_NE(test::runVardune({"--headless", "--script", tiny, "--data-dir", data.path().string()}).err.find("each 64 or more"),
+              std::string::npos);
+}
+
 TEST(WindowTest, RideInTheWindowDrawsTheGroundAndReportsFrameTimes) {
     test::TempDir data;
     const test::RunResult run = test::runVardune({"ride", "--window", "--throttle", "0.8", "--seconds", "1", "--screenshot",

@@ -3,10 +3,13 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
 #include "platform/ui/Selectable.h"
 
+#include <SDL.h>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -69,6 +72,32 @@ ScriptOutcome screenshot(const ScriptStep& step) {
     return request->ok ? ScriptOutcome::done() : ScriptOutcome::failed(request->error);
 }
 
+// Resizes the window as a player dragging its corner would, and waits (up to a second) for the
+// new size to be drawn. The offscreen driver draws into a surface of the window's first size,
+// so there the window may shrink but not grow past it.
+ScriptOutcome windowSize(const ScriptStep& step) {
+    const glm::ivec2 wanted(std::stoi(step.line.args[0]), std::stoi(step.line.args[1]));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window || !Window::current()) return ScriptOutcome::failed("resizing needs the window: run without --headless");
+    static const glm::ivec2 firstSize = Window::current()->drawableSize();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "offscreen" && (wanted.x > firstSize.x || wanted.y > firstSize.y))
+        return ScriptOutcome::failed("the offscreen driver cannot grow the window past " + std::to_string(firstSize.x) + "x" +
+                                     std::to_string(firstSize.y) + ": run under xvfb-run");
+    if (step.first) SDL_SetWindowSize(window, wanted.x, wanted.y);
+    const glm::ivec2 now = Window::current()->drawableSize();
+    if (now == wanted) return ScriptOutcome::done();
+    if (Time::frameCount() - step.startFrame < 60) return ScriptOutcome::waiting();
+    return ScriptOutcome::failed("the window stayed " + std::to_string(now.x) + "x" + std::to_string(now.y));
+}
+
+std::string sizeInPixels(const ScriptLine& line) {
+    for (const std::string& a : line.args)
+        if (a.empty() || a.size() > 5 || a.find_first_not_of("0123456789") != std::string::npos || std::stoi(a) < 64)
+            return "the size is two whole numbers of pixels, each 64 or more";
+    return "";
+}
+
 } // namespace
 
 std::string pressBoundControl(const std::string& operation, const std::optional<std::string>& argument) {
@@ -89,6 +118,7 @@ void registerUiScriptCommands() {
     ScriptRunner::registerCommand("click", {1, 1, "click <object path>", nullptr, click});
     ScriptRunner::registerCommand("dump-ui", {0, 0, "dump-ui", nullptr, dumpUi});
     ScriptRunner::registerCommand("screenshot", {1, 1, "screenshot <file.png>", nullptr, screenshot});
+    ScriptRunner::registerCommand("window-size", {2, 2, "window-size <width> <height>", sizeInPixels, windowSize});
 }
 
 } // namespace vd
