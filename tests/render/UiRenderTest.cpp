@@ -37,6 +37,26 @@ protected:
     Transform* root = nullptr;
 };
 
+// Draws are grouped by texture, but a plain box over a picture over another plain box stays on top.
+TEST_F(UiRenderTest, GroupedDrawsKeepTheirStacking) {
+    const UiPlace middle{{0.5f, 0.5f}, {400, 400}, {}};
+    ui::image(*root, "Under", middle, rgb(0xFF0000));
+    Image& disc = ui::image(*root, "Disc", middle, rgb(0x00FF00), SpriteArt::circle());
+    Image& over = ui::image(*root, "Over", {{0.5f, 0.5f}, {120, 120}, {}}, rgb(0x0000FF));
+    ui::image(*root, "Beside", {{0, 0}, {100, 100}, {60, 60}}, rgb(0xFF0000)); // a box of the first's kind, apart
+    frames(2);
+
+    const UiRect top = over.rectTransform().screenRect();
+    const auto blue = [](glm::ivec3 p) { return p.b > 200 && p.r < 40 && p.g < 40; };
+    const auto green = [](glm::ivec3 p) { return p.g > 200 && p.r < 40 && p.b < 40; };
+    const glm::vec2 c = top.center();
+    EXPECT_EQ(countInBox({c - glm::vec2(4), c + glm::vec2(4)}, blue), 64) << "the last box is on top";
+    const UiRect round = disc.rectTransform().screenRect();
+    const glm::vec2 ring{top.max.x + 4, c.y}; // inside the disc, right of the top box
+    ASSERT_LT(ring.x + 4, round.max.x);
+    EXPECT_EQ(countInBox({ring - glm::vec2(2), ring + glm::vec2(2)}, green), 16) << "the disc over the first box";
+}
+
 TEST_F(UiRenderTest, CanvasesDrawBoxesTextAndFilledImages) {
     Image& panel = ui::image(*root, "Panel", {{0.5f, 0.5f}, {600, 300}}, rgb(0x000080));
     ui::text(panel.transform(), "Title", UiPlace::fill(), "VARDUNE", 120.0f, rgb(0xFFFFFF));

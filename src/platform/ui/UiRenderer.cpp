@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiBatches.h"
 #include "platform/ui/UiLayout.h"
 
 #include <cstring>
@@ -41,6 +42,7 @@ struct UiRenderer::Gpu {
     gl::Program solid{"ui solid", shaders::kUiVertex, shaders::kUiSolidFragment};
     std::shared_ptr<Texture> fontAtlas;
     GLuint vao = 0, vbo = 0, ebo = 0;
+    std::vector<ImDrawIdx> indices; // a list's, in batch order
 
     Gpu() {
         glGenVertexArrays(1, &vao);
@@ -82,23 +84,23 @@ struct UiRenderer::Gpu {
             const ImDrawList* list = data.CmdLists[n];
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
                          list->VtxBuffer.Data, GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
-                         list->IdxBuffer.Data, GL_STREAM_DRAW);
-            for (const ImDrawCmd& cmd : list->CmdBuffer) {
-                if (cmd.UserCallback) continue;
-                const ImVec4 clip = cmd.ClipRect;
+            const std::vector<UiBatch> batches = batchDrawList(*list, indices);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(ImDrawIdx)), indices.data(),
+                         GL_STREAM_DRAW);
+            for (const UiBatch& batch : batches) {
+                const ImVec4 clip = batch.clip;
                 if (clip.z <= clip.x || clip.w <= clip.y) continue;
                 glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(static_cast<float>(size.y) - clip.w),
                           static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
-                const auto texture = reinterpret_cast<std::intptr_t>(cmd.TextureId);
+                const auto texture = reinterpret_cast<std::intptr_t>(batch.texture);
                 if ((texture == UiPainter::kSolidFill) != solidBound) {
                     solidBound = !solidBound;
                     (solidBound ? solid : textured).use();
                 }
                 if (!solidBound) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
                                sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex * sizeof(ImDrawIdx))));
             }
         }
         glDisable(GL_SCISSOR_TEST);
