@@ -20,6 +20,11 @@ void Mesh::set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
             bounds_.max = glm::max(bounds_.max, v.position);
         }
     }
+    flatFaces_ = !indices_.empty() && indices_.size() % 3 == 0;
+    for (std::size_t i = 0; flatFaces_ && i < indices_.size(); i += 3) {
+        const Vertex &a = vertices_[indices_[i]], &b = vertices_[indices_[i + 1]], &c = vertices_[indices_[i + 2]];
+        flatFaces_ = a.normal == b.normal && a.normal == c.normal && a.color == b.color && a.color == c.color;
+    }
     gpuDirty_ = true;
 }
 

@@ -37,6 +37,9 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
     const Bounds& bounds() const { return bounds_; }
+    // Every triangle's three corners share one normal and one colour (flat-shaded props, planes):
+    // the renderer then passes those once per triangle instead of interpolating them per pixel.
+    bool flatFaces() const { return flatFaces_; }
 
     // Replaces the contents; the GPU copy follows on the next draw.
     void set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
@@ -53,6 +56,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
+    bool flatFaces_ = false;
     mutable std::uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;
     mutable std::size_t gpuIndexCapacity_ = 0, gpuVertexCapacity_ = 0;
     mutable std::uint32_t gpuGeneration_ = 0;

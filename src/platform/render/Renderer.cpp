@@ -100,8 +100,9 @@ struct Renderer::Impl {
     void drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size, const QualityLevel& quality);
     glm::mat4 renderShadows(const Camera& camera, int mapSize, float drawDistance);
     void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
-    // With `shadowed`, lit surfaces look the shadow map up; with `fogged`, the fog applies.
-    void setMaterial(const Material& m, bool shadowed, bool fogged);
+    // With `shadowed`, lit surfaces look the shadow map up; with `fogged`, the fog applies;
+    // `flatFaces` is the mesh's.
+    void setMaterial(const Material& m, bool shadowed, bool fogged, bool flatFaces);
     void drawMesh(const Mesh& mesh, const glm::mat4& model);
     // Edge smoothing from the scene image into the bound framebuffer of `size`, which needs a
     // depth buffer for the edge marks.
@@ -143,10 +144,10 @@ void Renderer::Impl::drawMesh(const Mesh& mesh, const glm::mat4& model) {
     stats->triangles += mesh.triangleCount();
 }
 
-void Renderer::Impl::setMaterial(const Material& m, bool shadowed, bool fogged) {
+void Renderer::Impl::setMaterial(const Material& m, bool shadowed, bool fogged, bool flatFaces) {
     const bool lit = m.shader == ShaderKind::Lit;
     const gl::Program& surface = surfaces.use(
-        {lit, m.mainTexture != nullptr, lit && shadowed, lit && m.specular > 0.0f, fogged ? fogMode : 0});
+        {lit, m.mainTexture != nullptr, lit && shadowed, lit && m.specular > 0.0f, fogged ? fogMode : 0, flatFaces});
     surface.set("uColor", m.color);
     surface.set("uEmission", glm::vec3(m.emission));
     surface.set("uSpecular", m.specular);
@@ -283,28 +284,33 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     glFrontFace(GL_CW); // left-handed world: faces wound clockwise on screen face the viewer
     glCullFace(GL_BACK);
     const Material* bound = nullptr;
-    bool boundFogged = false, boundShadowed = false;
+    bool boundFogged = false, boundShadowed = false, boundFlat = false;
     for (const DrawItem& item : opaque) {
-        if (item.renderer->material.get() != bound || item.fogged != boundFogged || item.shadowed != boundShadowed) {
+        const Mesh& mesh = item.renderer->meshAt(item.distance);
+        if (item.renderer->material.get() != bound || item.fogged != boundFogged || item.shadowed != boundShadowed ||
+            mesh.flatFaces() != boundFlat) {
             bound = item.renderer->material.get();
             boundFogged = item.fogged;
             boundShadowed = item.shadowed;
-            setMaterial(*bound, item.shadowed, item.fogged);
+            boundFlat = mesh.flatFaces();
+            setMaterial(*bound, item.shadowed, item.fogged, boundFlat);
         }
-        drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
+        drawMesh(mesh, item.renderer->transform().localToWorldMatrix());
     }
     // The sky goes in behind what is drawn, so only pixels left uncovered pay for it.
     if (RenderSettings::skybox) drawSky(viewProjection, *RenderSettings::skybox);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent) {
-        setMaterial(*item.renderer->material, item.shadowed, item.fogged);
-        drawMesh(item.renderer->meshAt(item.distance), item.renderer->transform().localToWorldMatrix());
+        const Mesh& mesh = item.renderer->meshAt(item.distance);
+        setMaterial(*item.renderer->material, item.shadowed, item.fogged, mesh.flatFaces());
+        drawMesh(mesh, item.renderer->transform().localToWorldMatrix());
     }
     const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
     for (ParticleSystem* p : EnabledSet<ParticleSystem>::members()) {
         if (!p->material || p->particleCount() == 0 || !p->isActiveAndEnabled()) continue;
-        setMaterial(*p->material, false, true);
-        drawMesh(p->buildBillboards(right, up), glm::mat4(1.0f));
+        const Mesh& billboards = p->buildBillboards(right, up);
+        setMaterial(*p->material, false, true, billboards.flatFaces());
+        drawMesh(billboards, glm::mat4(1.0f));
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

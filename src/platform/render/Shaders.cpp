@@ -2,8 +2,9 @@
 
 namespace vd::shaders {
 
-// The surface programs' sources, compiled with LIT, TEXTURED, SHADOWS, SPECULAR (0 or 1) and FOG
-// (0 off, 1 linear, 2 exp, 3 exp2) defined in front.
+// The surface programs' sources, compiled with LIT, TEXTURED, SHADOWS, SPECULAR (0 or 1), FOG
+// (0 off, 1 linear, 2 exp, 3 exp2) and PER_FACE (`flat` for meshes whose triangles each have one
+// normal and one colour, else empty) defined in front.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,8 +15,8 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uModelViewProjection;
 uniform vec4 uUvTransform; // scale xy, offset zw
 out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
+PER_FACE out vec3 vNormal;
+PER_FACE out vec4 vColor;
 #if TEXTURED
 out vec2 vUv;
 #endif
@@ -42,8 +43,8 @@ void main() {
 
 const char* const kSurfaceFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
+PER_FACE in vec3 vNormal;
+PER_FACE in vec4 vColor;
 uniform vec4 uColor;
 #if TEXTURED
 in vec2 vUv;

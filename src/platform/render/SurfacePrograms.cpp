@@ -13,7 +13,7 @@ std::string withDefines(const SurfaceVariant& v, const char* body) {
     return "#version 330 core\n#define LIT " + std::to_string(int(v.lit)) + "\n#define TEXTURED " +
            std::to_string(int(v.textured)) + "\n#define SHADOWS " + std::to_string(int(v.shadows)) +
            "\n#define SPECULAR " + std::to_string(int(v.specular)) + "\n#define FOG " + std::to_string(v.fogMode) +
-           "\n" + body;
+           "\n#define PER_FACE " + (v.flatFaces ? "flat" : "") + "\n" + body;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The lit and unlit surface programs, one compiled variant per kind of surface. Software GL runs
 // both sides of every branch, even one on a uniform, so lighting, texture, shadow, sheen and fog
-// are chosen when a variant compiles, not per pixel. Variants compile on first use. Internal to
+// are chosen when a variant compiles, not per pixel; so is whether normal and colour vary across
+// a triangle. Variants compile on first use. Internal to
 // the renderer.
 #include "platform/render/GlProgram.h"
 
@@ -17,9 +18,12 @@ struct SurfaceVariant {
     bool shadows = false;  // lit surfaces only: looks the sun's shadow map up
     bool specular = false; // lit surfaces only: the sun's sheen
     int fogMode = 0;       // 0 off, 1 linear, 2 exponential, 3 exponential squared
+    bool flatFaces = false; // normal and colour taken once per triangle (Mesh::flatFaces)
 
-    static constexpr int kCount = 64;
-    int index() const { return int(lit) | int(textured) << 1 | int(shadows) << 2 | int(specular) << 3 | fogMode << 4; }
+    static constexpr int kCount = 128;
+    int index() const {
+        return int(lit) | int(textured) << 1 | int(shadows) << 2 | int(specular) << 3 | fogMode << 4 | int(flatFaces) << 6;
+    }
 };
 
 // What every surface of a camera's view shares.
