@@ -41,5 +41,37 @@ TEST(MeshBuilderTest, EveryShapeIsWoundOutward) {
     }
 }
 
+// The renderer takes normal and colour once per triangle only for meshes whose every triangle
+// has one of each: a smooth shape drawn that way would show facets.
+TEST(MeshBuilderTest, OnlyMeshesWithOneNormalAndColourPerTriangleHaveFlatFaces) {
+    const struct {
+        const char* shape;
+        std::function<void(MeshBuilder&)> build;
+        bool flat;
+    } cases[] = {
+        {"box", [](MeshBuilder& b) { b.box({0, 0, 0}, {1, 2, 3}); }, true},
+        {"two-colour boxes", [](MeshBuilder& b) { b.setColor(rgb(0xFF0000)).box({0, 0, 0}, {1, 1, 1}); b.setColor(rgb(0x00FF00)).box({2, 0, 0}, {1, 1, 1}); }, true},
+        {"flat cylinder", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, {0.3f, 1, 0.2f}, 0.2f, 8, true, false); }, true},
+        {"plane", [](MeshBuilder& b) { b.plane({0, 0, 0}, {10, 10}, 1.0f, 3); }, true},
+        {"smooth cylinder", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, {0, 0, 1}, 0.2f, 8, true, true); }, false},
+        {"sphere", [](MeshBuilder& b) { b.sphere({1, 2, 3}, 0.5f, 6, 10, true); }, false},
+    };
+    for (const auto& c : cases) {
+        MeshBuilder b;
+        c.build(b);
+        EXPECT_EQ(b.build(c.shape)->flatFaces(), c.flat) << c.shape;
+    }
+    // One corner of one triangle painted differently is enough to interpolate colour again.
+    MeshBuilder b;
+    b.box({0, 0, 0}, {1, 1, 1});
+    const MeshPtr mesh = b.build("box");
+    std::vector<Vertex> vertices = mesh->vertices();
+    vertices[mesh->indices()[4]].color = glm::vec4(0.5f);
+    mesh->set(vertices, mesh->indices());
+    EXPECT_FALSE(mesh->flatFaces());
+    mesh->clear();
+    EXPECT_FALSE(mesh->flatFaces()) << "nothing to draw";
+}
+
 } // namespace
 } // namespace vd
