@@ -64,7 +64,9 @@ const GroundPaint& EnvironmentLook::surface(std::string_view name) const {
 
 const EnvironmentLook& environmentLook(int id) {
     if (id < 1 || id > static_cast<int>(looks().size())) {
-        Log::warning("environment ", id, " does not exist: riding environment 1");
+        static int warned = 0; // once per id in a row, not once per piece of a level
+        if (warned != id) Log::warning("environment ", id, " does not exist: riding environment 1");
+        warned = id;
         id = 1;
     }
     return looks()[static_cast<std::size_t>(id - 1)];
