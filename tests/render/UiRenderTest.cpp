@@ -57,6 +57,25 @@ TEST_F(UiRenderTest, GroupedDrawsKeepTheirStacking) {
     EXPECT_EQ(countInBox({ring - glm::vec2(2), ring + glm::vec2(2)}, green), 16) << "the disc over the first box";
 }
 
+// A shade leaves out what its opaque card hides, but still fills round the card's rounded corners.
+TEST_F(UiRenderTest, AShadeCoveredByACardStillFillsRoundItsCorners) {
+    Image& shade = ui::image(*root, "Shade", UiPlace::fill(), rgb(0x0000FF));
+    Image& card = ui::image(shade.transform(), "Card", {{0.5f, 0.5f}, {600, 400}, {}}, rgb(0xFFFFFF));
+    card.cornerRadius = 80.0f;
+    shade.coveredBy = &card;
+    frames(2);
+
+    const UiRect box = card.rectTransform().screenRect();
+    const auto blue = [](glm::ivec3 p) { return p.b > 200 && p.r < 40 && p.g < 40; };
+    const auto white = [](glm::ivec3 p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+    EXPECT_EQ(countInBox({box.min, box.min + glm::vec2(3)}, blue), 9) << "outside the rounded corner";
+    EXPECT_EQ(countInBox({box.max - glm::vec2(3), box.max}, blue), 9);
+    EXPECT_EQ(countInBox({{box.min.x - 4, box.center().y}, {box.min.x - 1, box.center().y + 3}}, blue), 9) << "beside the card";
+    const glm::vec2 c = box.center();
+    EXPECT_EQ(countInBox({c - glm::vec2(4), c + glm::vec2(4)}, white), 64);
+    EXPECT_EQ(countInBox({{box.min.x + 2, c.y}, {box.min.x + 5, c.y + 3}}, white), 9) << "just inside the card's edge";
+}
+
 TEST_F(UiRenderTest, CanvasesDrawBoxesTextAndFilledImages) {
     Image& panel = ui::image(*root, "Panel", {{0.5f, 0.5f}, {600, 300}}, rgb(0x000080));
     ui::text(panel.transform(), "Title", UiPlace::fill(), "VARDUNE", 120.0f, rgb(0xFFFFFF));
