@@ -57,6 +57,27 @@ TEST_F(UiTest, AnchorsAndTheReferenceResolutionPlaceBoxesAtAnyScreenSize) {
     EXPECT_EQ(stretched.rectTransform().screenRect().max, glm::vec2(1260, 700));
 }
 
+// A window of another shape than 16:9 still shows the whole reference area: a centred panel
+// almost as wide and one as tall as the layout stay inside it, and a corner control keeps its corner.
+TEST_F(UiTest, TheWholeLayoutFitsWindowsOfOtherShapes) {
+    Image& wide = ui::image(*root, "Board", {{0.5f, 0.5f}, {1160, 470}, {}}, Color(1));
+    Image& tall = ui::image(*root, "Column", {{0.5f, 0.5f}, {300, 720}, {}}, Color(1));
+    Image& corner = ui::image(*root, "Corner", {{1, 0}, {100, 50}, {-60, 35}}, Color(1));
+    for (const glm::vec2 screen : {glm::vec2(1000, 800), glm::vec2(800, 600), glm::vec2(2560, 1080), glm::vec2(1280, 1024)}) {
+        Canvas::setScreenSize(screen);
+        for (Image* panel : {&wide, &tall}) {
+            const UiRect box = panel->rectTransform().screenRect();
+            EXPECT_GE(box.min.x, -0.01f) << screen.x << "x" << screen.y;
+            EXPECT_GE(box.min.y, -0.01f) << screen.x << "x" << screen.y;
+            EXPECT_LE(box.max.x, screen.x + 0.01f) << screen.x << "x" << screen.y;
+            EXPECT_LE(box.max.y, screen.y + 0.01f) << screen.x << "x" << screen.y;
+        }
+        EXPECT_NEAR(corner.rectTransform().screenRect().max.x, screen.x - corner.rectTransform().screenRect().size().x * 0.1f, 0.01f)
+            << "the corner control stays in its corner";
+    }
+    Canvas::setScreenSize({1280, 720});
+}
+
 TEST_F(UiTest, HitTestingPicksTheTopmostShownControl) {
     int under = 0, over = 0;
     Button& below = ui::button(*root, "Below", {{0.5f, 0.5f}, {300, 100}}, "Below");

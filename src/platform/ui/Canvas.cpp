@@ -4,7 +4,7 @@
 #include "platform/render/EnabledSet.h"
 #include "platform/ui/RectTransform.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace vd {
 namespace {
@@ -12,9 +12,7 @@ glm::vec2 g_screen{1280.0f, 720.0f};
 }
 
 float Canvas::scaleFactor(glm::vec2 screen) const {
-    const float w = std::log2(screen.x / referenceResolution.x);
-    const float h = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(w + (h - w) * matchWidthOrHeight);
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
 glm::vec2 Canvas::screenSize() { return g_screen; }

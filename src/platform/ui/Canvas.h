@@ -1,7 +1,8 @@
 #pragma once
-// The root of a UI: laid out at a reference resolution (1280×720) and scaled to the screen,
-// blending between matching width and height. Higher sorting orders draw on top and take
-// pointers first.
+// The root of a UI: laid out at a reference resolution (1280×720) and scaled so that the whole
+// reference area fits the screen; a screen of another shape gains room beyond it on one axis
+// (anchors place corner controls there), so a centred panel is never cut at the sides or the top.
+// Higher sorting orders draw on top and take pointers first.
 #include "platform/core/Component.h"
 #include "platform/ui/UiTypes.h"
 
@@ -10,7 +11,6 @@ namespace vd {
 class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1280.0f, 720.0f};
-    float matchWidthOrHeight = 0.5f; // 0 width, 1 height
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit for a screen of this size.
