@@ -131,8 +131,14 @@ void FocusNavigator::update() {
         }
         shown_ = focused_.get() != nullptr;
     }
-    if (Selectable* control = focused(); control && menu::usePressed()) {
-        if (reachable(*control, pressPoint(*control))) control->activate(std::nullopt);
+    if (menu::usePressed()) {
+        if (!shown_) {
+            // Enter before any direction key shows where the focus is instead of doing nothing.
+            focused_ = firstChoice(reachableControls());
+            shown_ = focused_.get() != nullptr;
+        } else if (Selectable* control = focused(); control && reachable(*control, pressPoint(*control))) {
+            control->activate(std::nullopt);
+        }
     }
 }
 

@@ -23,9 +23,12 @@ TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
     openMenu();
     profile().LastUnlockedLevel = 3;
     profile().currentSelectLevel = 3;
-    EXPECT_EQ(focusedName(), "(none)") << "hidden until a direction key is used";
-    tapKey("down");
+    EXPECT_EQ(focusedName(), "(none)") << "hidden until a key is used";
+    tapKey("return");
     EXPECT_EQ(focusedName(), "Play") << "the first key shows the screen's main control";
+    EXPECT_EQ(nav().currentMenuName, MenuNames::MAIN_MENU) << "without using it";
+    tapKey("down");
+    EXPECT_EQ(focusedName(), "Play");
     EXPECT_TRUE(focus().ring->gameObject().activeSelf());
     tapKey("up");
     EXPECT_EQ(focusedName(), "Play") << "nothing above Play but the bicycle";
