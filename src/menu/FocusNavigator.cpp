@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPainter.h"
 
@@ -111,7 +112,23 @@ void FocusNavigator::move(glm::vec2 direction) {
     if (best) focused_ = best;
 }
 
+FocusNavigator& FocusNavigator::create(int sortingOrder) {
+    GameObject& canvas = ui::canvas("FocusCanvas", sortingOrder);
+    GameObject& ringObject = ui::group(canvas.transform(), "FocusRing");
+    auto& look = ringObject.addComponent<FocusRing>();
+    look.color = rgb(0xFFD400);
+    look.raycastTarget = false;
+    ringObject.setActive(false);
+    auto& navigator = canvas.addComponent<FocusNavigator>();
+    navigator.ring = &look;
+    return navigator;
+}
+
 void FocusNavigator::update() {
+    if (activeWhile && !activeWhile()) {
+        shown_ = false;
+        return;
+    }
     const glm::vec2 mouse = Input::mousePosition();
     if (lastMouse_.x >= 0.0f && mouse != lastMouse_) shown_ = false; // the mouse took over
     lastMouse_ = mouse;

@@ -2,11 +2,12 @@
 // Keyboard and gamepad play of the menu: the arrows or the D-pad move a visible focus between the
 // controls a pointer could reach now (a popup's shade keeps it inside the popup), Enter or A uses
 // the focused control, and left or right moves a focused slider. The focus shows from the first
-// such key and hides again when the mouse moves.
+// such key and hides again when the mouse moves. The race uses one too, for its panels.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/ui/Graphic.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
 class FocusNavigator : public Component {
 public:
     ObjectRef<FocusRing> ring; // on a canvas drawn over the menu's
+    // When set, the keys move and use the focus only while this answers true (the race: while a
+    // panel holds the ride, so the arrows steer the rest of the time).
+    std::function<bool()> activeWhile;
+
+    // A navigator on a canvas of its own, drawn over every other at sortingOrder, with its ring.
+    static FocusNavigator& create(int sortingOrder);
 
     // The control with the focus, or nullptr while the focus is hidden.
     Selectable* focused() const { return shown_ ? focused_.get() : nullptr; }

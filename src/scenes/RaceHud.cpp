@@ -4,8 +4,10 @@
 #include "ambience/ScaleSample.h"
 #include "bicycle/Velk_MobileButtons.h"
 #include "ambience/RaceCameraCycle.h"
+#include "menu/FocusNavigator.h"
 #include "menu/SenstivityController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/SpriteArt.h"
 #include "platform/ui/UiFactory.h"
@@ -195,6 +197,7 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     ui::text(win.transform(), "Title", {{0.5f, 1}, {620, 80}, {0, -60}}, "LEVEL COMPLETE", 50.0f, kWinGreen).shadow = true;
     Button& next = ui::button(win.transform(), "NextLevel", {{0.5f, 0}, {200, 64}, {220, 55}}, "NEXT", kWinGreen);
     bindTo(next, "GameOverMenuManager.NextLevel", &results, &GameOverMenuManager::NextLevel);
+    next.gameObject().addComponent<FocusPreferred>(); // after a win the keys start on the next level
     GameObject& fail = ui::group(t, "FailUI");
     ui::text(fail.transform(), "Title", {{0.5f, 1}, {620, 80}, {0, -60}}, "LEVEL FAILED", 50.0f, kHealthRed).shadow = true;
     Button& skip = ui::button(fail.transform(), "SkipButton", {{0.5f, 0}, {200, 64}, {220, 55}}, "SKIP 4000", ui::kAccent);
@@ -258,6 +261,11 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     auto& back = canvas.gameObject().addComponent<RaceBackKey>();
     back.spawner = &parts.spawner;
     back.hud = &parts.hud;
+    // The keyboard and the pad reach the mission, pause, revive and results panels' buttons; while
+    // the ride runs the arrows steer.
+    FocusNavigator::create(50).activeWhile = [] {
+        return MConstants::isGameOver || !MConstants::isGameStarted || Time::timeScale() < 0.5f;
+    };
 }
 
 } // namespace vd

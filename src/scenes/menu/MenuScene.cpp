@@ -50,15 +50,7 @@ GameObject& exitPopup(Transform& canvas, MainMenuManager& nav) {
 }
 
 // The keyboard and gamepad focus, drawn over the menu's canvas.
-void focusNavigation() {
-    GameObject& canvas = ui::canvas("FocusCanvas", 50);
-    GameObject& ring = ui::group(canvas.transform(), "FocusRing");
-    auto& look = ring.addComponent<FocusRing>();
-    look.color = rgb(0xFFD400);
-    look.raycastTarget = false;
-    ring.setActive(false);
-    canvas.addComponent<FocusNavigator>().ring = &look;
-}
+void focusNavigation() { FocusNavigator::create(50); }
 
 GameObject& testModeMarker(Transform& canvas) {
     Image& tag = ui::image(canvas, "TestMode", {{0, 0}, {300, 40}, {170, 30}}, kRed);
