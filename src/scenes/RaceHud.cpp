@@ -262,9 +262,9 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     back.spawner = &parts.spawner;
     back.hud = &parts.hud;
     // The keyboard and the pad reach the mission, pause, revive and results panels' buttons; while
-    // the ride runs the arrows steer.
-    FocusNavigator::create(50).activeWhile = [] {
-        return MConstants::isGameOver || !MConstants::isGameStarted || Time::timeScale() < 0.5f;
+    // the ride runs (and in the seconds between the finish and the results) the arrows only steer.
+    FocusNavigator::create(50).activeWhile = [results = parts.hud.gameOverMenu] {
+        return !MConstants::isGameStarted || Time::timeScale() < 0.5f || (results && results->activeInHierarchy());
     };
 }
 
