@@ -91,21 +91,7 @@ void bicycle_code::fixedUpdate() {
     const float horizontalShift = hub ? hub->HorizontalMassShift : 0.0f;
 
     if (Pedalssound) Pedalssound->setActive(V > 0.0f);
-    if (rearPend && meshRearWheel) {
-        Transform& arm = rearPendulumn->transform();
-        const glm::vec3 e = arm.localEulerAngles();
-        arm.setLocalEulerAngles({meshRearWheel->transform().localPosition().y * 100.0f - 8.0f, e.y, e.z});
-    }
-    if (suspensionFront_down && meshFrontWheel) {
-        Transform& fork = suspensionFront_down->transform();
-        Transform& wheel = meshFrontWheel->transform();
-        glm::vec3 f = fork.localPosition();
-        f.y = wheel.localPosition().y - 0.15f;
-        fork.setLocalPosition(f);
-        glm::vec3 w = wheel.localPosition();
-        w.z += (f.y + 0.4f) / -5.0f;
-        wheel.setLocalPosition(w);
-    }
+    if (framesAreDrawn()) placeSuspension();
     meshFrontWheelColor = meshRearWheelColor = kBlack;
 
     const float speed = glm::length(body->velocity()); // m/s

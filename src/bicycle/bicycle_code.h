@@ -79,7 +79,12 @@ protected:
     void fixedUpdate() override;
 
 private:
+    // Places the visible wheels (in undrawn frames only the front wheel's ground test).
     void placeVisuals();
+    void placeWheel(WheelCollider& collider, bool drawn);
+    void placeSuspension(); // the swing arm and the lower fork, after the wheels
+    // Whether this frame is drawn: visual-only work (wheels, swing arm, fork) waits for one.
+    static bool framesAreDrawn();
     void pedal(float V);
     void frontBrake(float V, bool rearBrakeOn);
     void rearBrake(bool rearBrakeOn);

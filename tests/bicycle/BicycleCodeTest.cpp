@@ -90,6 +90,21 @@ TEST_F(BicycleTest, BrakingWithTheFrontWheelInTheAirCoasts) {
     EXPECT_FLOAT_EQ(com().y, bike->normalCoM);
 }
 
+TEST_F(BicycleTest, TheFrontWheelIsTestedInEveryFrameAndItsMeshPlacedOnlyInDrawnOnes) {
+    Transform& mesh = *bike->meshFrontWheel->transform().parent()->child(0);
+    bike->transform().setPosition({0, 5, 0});
+    for (const bool drawn : {false, true}) {
+        engine.setRendering(drawn);
+        const glm::vec3 before = mesh.localPosition();
+        steps(2);
+        EXPECT_TRUE(bike->isFrontWheelInAir) << drawn;
+        if (drawn) // hanging at the spring's full length below its wheel
+            EXPECT_NEAR(mesh.localPosition().y, -front().suspensionDistance, 1e-4f);
+        else
+            EXPECT_EQ(mesh.localPosition(), before);
+    }
+}
+
 TEST_F(BicycleTest, SkidBrakeWearsTheRearGripAndItComesBack) {
     hub->rearBrakeOn = true;
     steps(10);
