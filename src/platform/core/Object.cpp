@@ -22,6 +22,8 @@ Object::Object() {
     if (t.freeSlots.empty()) {
         handle_.slot = static_cast<std::uint32_t>(t.generations.size());
         t.generations.push_back(1);
+        generations_ = t.generations.data();
+        generationCount_ = static_cast<std::uint32_t>(t.generations.size());
     } else {
         handle_.slot = t.freeSlots.back();
         t.freeSlots.pop_back();
@@ -34,12 +36,6 @@ Object::~Object() {
     std::uint32_t& generation = t.generations[handle_.slot];
     if (++generation == 0) generation = 1;
     t.freeSlots.push_back(handle_.slot);
-}
-
-bool Object::alive(Handle handle) {
-    const HandleTable& t = table();
-    return handle.generation != 0 && handle.slot < t.generations.size() &&
-           t.generations[handle.slot] == handle.generation;
 }
 
 } // namespace vd

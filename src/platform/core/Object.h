@@ -20,9 +20,17 @@ public:
 
     Handle handle() const { return handle_; }
     // True while the object exists; false once it has been destroyed (a weak reference's target).
-    static bool alive(Handle handle);
+    // Inline: every weak reference asks it, many times a frame.
+    static bool alive(Handle handle) {
+        return handle.generation != 0 && handle.slot < generationCount_ && generations_[handle.slot] == handle.generation;
+    }
 
 private:
+    // The handle table's generations as the references read them, kept by Object.cpp whenever
+    // the table grows (plain values, so they are valid before any constructor runs).
+    static inline const std::uint32_t* generations_ = nullptr;
+    static inline std::uint32_t generationCount_ = 0;
+
     Handle handle_;
 };
 
