@@ -12,10 +12,9 @@ namespace vd::test {
 namespace {
 
 AudioClipPtr ramp(int samples) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->sampleRate = AudioMixer::kSampleRate;
-    for (int i = 0; i < samples; ++i) clip->samples.push_back(static_cast<float>(i) / static_cast<float>(samples));
-    return clip;
+    std::vector<float> values;
+    for (int i = 0; i < samples; ++i) values.push_back(static_cast<float>(i) / static_cast<float>(samples));
+    return std::make_shared<AudioClip>("ramp", AudioMixer::kSampleRate, std::move(values));
 }
 
 class AudioTest : public EngineTest {
@@ -72,6 +71,25 @@ TEST_F(AudioTest, WithoutADeviceSoundsStillAdvanceInRealTime) {
     EXPECT_FALSE(s.isPlaying()) << "the 0.45 s chime is over after 0.5 s";
 }
 
+TEST_F(AudioTest, ASynthesisedClipIsMadeOnlyWhenMixedAndOnlyOnce) {
+    int synthesised = 0;
+    auto clip = std::make_shared<AudioClip>("tone", AudioMixer::kSampleRate, 100, [&](std::vector<float>& samples) {
+        ++synthesised;
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / 100.0f;
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 100.0f / AudioMixer::kSampleRate);
+    AudioSource& silent = source(clip);
+    silent.play();
+    silent.advance(120, AudioMixer::kSampleRate);
+    EXPECT_FALSE(silent.isPlaying()) << "ended by its length alone";
+    EXPECT_EQ(synthesised, 0);
+    AudioSource& mixed = source(clip);
+    mixed.play();
+    for (int frame = 0; frame < 2; ++frame) AudioMixer::mix(out, 4);
+    EXPECT_FLOAT_EQ(out[2], 0.06f);
+    EXPECT_EQ(synthesised, 1);
+}
+
 TEST_F(AudioTest, MovingOnSilentlyEndsAndWrapsWhereMixingWould) {
     struct Case {
         int clipSamples;
@@ -116,13 +134,13 @@ TEST(GeneratedClipsTest, EveryClipIsAudibleAndInRange) {
                                      GeneratedClips::wind()}) {
         float peak = 0.0f;
         double energy = 0.0;
-        for (float s : clip->samples) {
+        for (float s : clip->samples()) {
             peak = std::max(peak, std::abs(s));
             energy += s * s;
         }
         EXPECT_GT(clip->length(), 0.03f) << clip->name;
         EXPECT_LE(peak, 1.0f) << clip->name << " would clip";
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.01) << clip->name << " is silent";
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->sampleCount())), 0.01) << clip->name << " is silent";
     }
 }
 

@@ -19,7 +19,7 @@ void AudioSource::onDisable() {
 
 void AudioSource::play() {
     cursor_ = 0.0;
-    playing_ = clip && !clip->samples.empty();
+    playing_ = clip && clip->sampleCount() != 0;
 }
 
 void AudioSource::stop() { playing_ = false; }
@@ -32,7 +32,7 @@ double AudioSource::cursorStep(int rate) const { return std::max(0.0f, pitch) * 
 
 void AudioSource::advance(int count, int rate) {
     if (!playing_ || !clip || count <= 0) return;
-    const auto size = static_cast<double>(clip->samples.size());
+    const auto size = static_cast<double>(clip->sampleCount());
     const double step = cursorStep(rate);
     // A one-shot ends where mixing would: when a sample it is asked for lies past its end.
     if (!loop && cursor_ + step * (count - 1) >= size) {
@@ -46,7 +46,7 @@ void AudioSource::advance(int count, int rate) {
 
 void AudioSource::mixInto(float* out, int count, int rate, float gain) {
     if (!playing_ || !clip) return;
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float>& s = clip->samples();
     const auto size = static_cast<double>(s.size());
     const double step = cursorStep(rate);
     const float level = mute ? 0.0f : gain * std::clamp(volume, 0.0f, 1.0f);

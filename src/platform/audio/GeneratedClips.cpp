@@ -34,14 +34,13 @@ private:
     float k_, y_ = 0.0f;
 };
 
-AudioClipPtr make(const char* name, float seconds, const std::function<float(float t, int i)>& sample) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = kRate;
-    const int count = static_cast<int>(seconds * kRate);
-    clip->samples.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) clip->samples[static_cast<std::size_t>(i)] = sample(static_cast<float>(i) / kRate, i);
-    return clip;
+// The clip's samples are synthesised when first read; `sample` carries its own state (noise,
+// filters), so it is called in order from the first sample to the last, once.
+AudioClipPtr make(const char* name, float seconds, std::function<float(float t, int i)> sample) {
+    const auto count = static_cast<std::size_t>(static_cast<int>(seconds * kRate));
+    return std::make_shared<AudioClip>(name, kRate, count, [sample = std::move(sample)](std::vector<float>& out) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = sample(static_cast<float>(i) / kRate, static_cast<int>(i));
+    });
 }
 
 float tone(float frequency, float t) { return std::sin(kTau * frequency * t); }
@@ -50,30 +49,22 @@ float decay(float t, float rate) { return std::exp(-t * rate); }
 } // namespace
 
 AudioClipPtr pedalling() {
-    static AudioClipPtr clip = [] {
-        Noise noise(7);
-        LowPass whir(900.0f);
-        return make("pedalling", 1.0f, [&](float t, int) {
-            // Eight freewheel pawl ticks a second, and the chain's hum.
-            const float tickPhase = std::fmod(t * 8.0f, 1.0f);
-            const float tick = tone(3200.0f, t) * decay(tickPhase, 90.0f) * 0.35f;
-            const float hum = whir(noise.next()) * 0.5f * (0.7f + 0.3f * tone(2.0f, t));
-            return tick + hum;
-        });
-    }();
+    static AudioClipPtr clip = make("pedalling", 1.0f, [noise = Noise(7), whir = LowPass(900.0f)](float t, int) mutable {
+        // Eight freewheel pawl ticks a second, and the chain's hum.
+        const float tickPhase = std::fmod(t * 8.0f, 1.0f);
+        const float tick = tone(3200.0f, t) * decay(tickPhase, 90.0f) * 0.35f;
+        const float hum = whir(noise.next()) * 0.5f * (0.7f + 0.3f * tone(2.0f, t));
+        return tick + hum;
+    });
     return clip;
 }
 
 AudioClipPtr skid() {
-    static AudioClipPtr clip = [] {
-        Noise noise(11);
-        LowPass scrub(2500.0f);
-        return make("skid", 0.8f, [&](float t, int) {
-            // A whole number of vibrato cycles over the clip keeps the loop seamless.
-            const float squeal = tone(1150.0f + 40.0f * tone(5.0f, t), t) * 0.25f;
-            return squeal + scrub(noise.next()) * 0.45f;
-        });
-    }();
+    static AudioClipPtr clip = make("skid", 0.8f, [noise = Noise(11), scrub = LowPass(2500.0f)](float t, int) mutable {
+        // A whole number of vibrato cycles over the clip keeps the loop seamless.
+        const float squeal = tone(1150.0f + 40.0f * tone(5.0f, t), t) * 0.25f;
+        return squeal + scrub(noise.next()) * 0.45f;
+    });
     return clip;
 }
 
@@ -102,15 +93,12 @@ AudioClipPtr checkpoint() {
 }
 
 AudioClipPtr explosion() {
-    static AudioClipPtr clip = [] {
-        Noise noise(23);
-        LowPass roar(700.0f), rumble(120.0f);
-        return make("explosion", 1.4f, [&](float t, int) {
+    static AudioClipPtr clip =
+        make("explosion", 1.4f, [noise = Noise(23), roar = LowPass(700.0f), rumble = LowPass(120.0f)](float t, int) mutable {
             const float n = noise.next();
             const float thump = tone(55.0f * (1.0f + decay(t, 8.0f)), t) * decay(t, 6.0f);
             return (roar(n) * 1.6f * decay(t, 2.5f) + rumble(n) * 2.0f * decay(t, 1.5f) + thump * 0.6f) * 0.7f;
         });
-    }();
     return clip;
 }
 
@@ -122,15 +110,12 @@ AudioClipPtr uiClick() {
 }
 
 AudioClipPtr wind() {
-    static AudioClipPtr clip = [] {
-        Noise noise(31);
-        LowPass air(350.0f), body(120.0f);
-        return make("wind", 4.0f, [&](float t, int) {
+    static AudioClipPtr clip =
+        make("wind", 4.0f, [noise = Noise(31), air = LowPass(350.0f), body = LowPass(120.0f)](float t, int) mutable {
             const float gust = 0.55f + 0.3f * tone(0.25f, t) + 0.15f * tone(0.75f, t); // whole cycles in 4 s
             const float n = noise.next();
             return (air(n) * 0.9f + body(n) * 0.6f) * gust;
         });
-    }();
     return clip;
 }
 

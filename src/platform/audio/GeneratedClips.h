@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesised once on first use from tones and noise (no sample files).
+// The game's sounds, made from tones and noise (no sample files): each clip once, its samples
+// synthesised when first read.
 #include "platform/audio/AudioClip.h"
 
 namespace vd::GeneratedClips {
