@@ -31,7 +31,8 @@ bool Animator::knownParameter(std::string_view name, const std::vector<std::stri
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (knownParameter(name, controller ? controller->floatParameters : std::vector<std::string>{}))
+    // Without a controller no parameter is known (and the list is not copied to find that out).
+    if (controller && knownParameter(name, controller->floatParameters))
         floats_[std::string(name)] = value;
 }
 
@@ -41,7 +42,7 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (knownParameter(name, controller ? controller->triggers : std::vector<std::string>{}))
+    if (controller && knownParameter(name, controller->triggers))
         triggers_.emplace(name);
 }
 
