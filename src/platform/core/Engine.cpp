@@ -27,6 +27,7 @@ Engine::~Engine() {
     scheduler_.clear();
     dispatcher_.clear();
     systems_.clear();
+    systemsVersion_ = ++lastSystemsVersion_;
     if (g_current == this) g_current = nullptr;
 }
 

@@ -54,12 +54,18 @@ public:
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
         systems_.push_back(std::move(system));
+        systemsVersion_ = ++lastSystemsVersion_;
         return ref;
     }
+    // Asked many times a frame (the physics world by every ray): each thread keeps its last answer
+    // per system type until a system is added or another engine runs.
     template <typename T> T* system() const {
-        for (const auto& s : systems_)
-            if (auto* match = dynamic_cast<T*>(s.get())) return match;
-        return nullptr;
+        thread_local struct {
+            std::uint64_t version = 0;
+            T* match = nullptr;
+        } memo;
+        if (memo.version != systemsVersion_) memo = {systemsVersion_, findSystem<T>()};
+        return memo.match;
     }
 
     // Runs one frame that lasted `unscaledSeconds` of real time.
@@ -75,6 +81,14 @@ public:
 
 private:
     friend class Component;
+    template <typename T> T* findSystem() const {
+        for (const auto& s : systems_)
+            if (auto* match = dynamic_cast<T*>(s.get())) return match;
+        return nullptr;
+    }
+    static inline std::uint64_t lastSystemsVersion_ = 0; // engines and their system lists, numbered
+    std::uint64_t systemsVersion_ = ++lastSystemsVersion_;
+
     void queueStart(Component& component);
     void runPendingStarts();
     template <typename Hook> void forEachLive(std::uint8_t hookBit, Hook hook);
