@@ -22,15 +22,6 @@ constexpr float kWalkingPace = 3.0f;   // km/h
 constexpr float kLyingOverUp = 0.5f;   // the frame's up axis this low counts as lying over
 constexpr int kRestartFrames = 3;      // held over a few frames so a physics step reads it
 
-// The gate after the one the guide arrow points to (its marker), if the chain goes on.
-const GameObject* gateAfter(const GameObject& target) {
-    const Transform* gate = target.transform().parent();
-    const auto* point = gate ? gate->gameObject().getComponent<CheckPoint>() : nullptr;
-    const GameObject* next = point ? point->nextPoint.get() : nullptr;
-    const auto* nextPoint = next ? next->getComponent<CheckPoint>() : nullptr;
-    return nextPoint ? nextPoint->target.get() : nullptr;
-}
-
 float flatAngle(glm::vec3 a, glm::vec3 b) { // degrees between two directions seen from above
     return glm::degrees(std::abs(std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z)));
 }
@@ -40,6 +31,14 @@ float flatAngle(glm::vec3 a, glm::vec3 b) { // degrees between two directions se
 void RaceAutopilot::start() {
     ObjectRef<GameObject> hubObject;
     linkPlayerHub(hubObject, hub_, "RaceAutopilot");
+}
+
+// The gate after the one the guide arrow points to (its marker), if the chain goes on.
+const GameObject* RaceAutopilot::gateAfter(const GameObject& target) {
+    const Transform* gate = target.transform().parent();
+    const auto* point = gate_.of(gate ? &gate->gameObject() : nullptr);
+    const auto* nextPoint = nextGate_.of(point ? point->nextPoint.get() : nullptr);
+    return nextPoint ? nextPoint->target.get() : nullptr;
 }
 
 void RaceAutopilot::takeReset(controlHub& hub) {
@@ -52,7 +51,7 @@ void RaceAutopilot::takeReset(controlHub& hub) {
 
 void RaceAutopilot::drive(controlHub& hub) {
     GameObject* vehicle = Velk_Demo::instance ? Velk_Demo::instance->newVehicle.get() : nullptr;
-    const bicycle_code* bike = vehicle ? vehicle->getComponent<bicycle_code>() : nullptr;
+    const bicycle_code* bike = bike_.of(vehicle);
     const GameObject* target = CheckPointController::instance ? CheckPointController::instance->targetCheckPoint.get() : nullptr;
     if (!target) // free riding: round the endless track by its block triggers
         if (const auto* block = GameObject::findObjectOfType<Levelcheck>()) target = &block->gameObject();
@@ -91,8 +90,11 @@ void RaceAutopilot::drive(controlHub& hub) {
     float wanted = cruiseSpeed + (cornerSpeed - cruiseSpeed) * share; // km/h
     // A slower rider close ahead on its line: it holds back to that rider's pace.
     const glm::quat toLocal = glm::inverse(t.rotation());
-    for (const auto& other : Velk_Demo::instance->Aivechicles) {
-        const bicycle_code* otherBike = other && other->activeInHierarchy() ? other->getComponent<bicycle_code>() : nullptr;
+    const auto& others = Velk_Demo::instance->Aivechicles;
+    otherBikes_.resize(others.size());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const GameObject* other = others[i].get();
+        const bicycle_code* otherBike = other && other->activeInHierarchy() ? otherBikes_[i].of(other) : nullptr;
         if (!otherBike) continue;
         const glm::vec3 r = toLocal * (other->transform().position() - t.position());
         if (r.z > 0.5f && r.z < followDistance && std::abs(r.x) < 1.2f) wanted = std::min(wanted, otherBike->bikeSpeed);

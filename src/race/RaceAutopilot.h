@@ -6,10 +6,16 @@
 // starts the race from the mission panel, takes the reset when it falls, crashes or sticks, and
 // goes on from the pause menu a reset may bring up.
 #include "bicycle/controlHub.h"
+#include "platform/core/ComponentLookup.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 
+#include <vector>
+
 namespace vd {
+
+class CheckPoint;
+class bicycle_code;
 
 class RaceAutopilot : public Component {
 public:
@@ -32,6 +38,12 @@ protected:
 private:
     void drive(controlHub& hub);
     void takeReset(controlHub& hub);
+    const GameObject* gateAfter(const GameObject& target);
+
+    // Components it reads every frame, kept per object instead of searched for.
+    ComponentLookup<bicycle_code> bike_;
+    std::vector<ComponentLookup<bicycle_code>> otherBikes_; // by the AI riders' order
+    ComponentLookup<CheckPoint> gate_, nextGate_;
 
     ObjectRef<controlHub> hub_;
     float slowFor_ = 0.0f;    // s below walking pace

@@ -20,7 +20,7 @@ void TouchButtonWidget::onPointerUp(const PointerEvent&) {
 
 void TouchButtonWidget::lateUpdate() {
     const CarKitTouchButton* b = button.get();
-    if (Graphic* g = gameObject().getComponent<Graphic>())
+    if (Graphic* g = graphic_.of(&gameObject()))
         g->setTint(b && b->pressing() ? Color(0.7f, 0.7f, 0.7f, 1.0f) : Color(1.0f));
 }
 

@@ -3,12 +3,15 @@
 // kit's own press/release and drag calls (the values live in the kit's components) and show the
 // state — a held button darkens, the wheel image turns with the wheel.
 #include "platform/core/Component.h"
+#include "platform/core/ComponentLookup.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/services/CarKitSteeringWheel.h"
 #include "platform/services/CarKitTouchButton.h"
 #include "platform/ui/UiTypes.h"
 
 namespace vd {
+
+class Graphic;
 
 class TouchButtonWidget : public Component, public PointerHandler {
 public:
@@ -20,6 +23,9 @@ public:
 protected:
     void awake() override;
     void lateUpdate() override;
+
+private:
+    ComponentLookup<Graphic> graphic_; // the image it tints, kept between frames
 };
 
 class SteeringWheelWidget : public Component, public PointerHandler {
