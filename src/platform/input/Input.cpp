@@ -10,6 +10,11 @@ std::string lower(std::string_view key) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
+
+// Most frames hold no key at all (always so headless): those answer without spelling the name.
+bool holds(const std::unordered_set<std::string>& keys, std::string_view key) {
+    return !keys.empty() && keys.count(lower(key)) > 0;
+}
 } // namespace
 
 Input::State& Input::state() {
@@ -17,9 +22,9 @@ Input::State& Input::state() {
     return s;
 }
 
-bool Input::getKey(std::string_view key) { return state().held.count(lower(key)) > 0; }
-bool Input::getKeyDown(std::string_view key) { return state().pressed.count(lower(key)) > 0; }
-bool Input::getKeyUp(std::string_view key) { return state().released.count(lower(key)) > 0; }
+bool Input::getKey(std::string_view key) { return holds(state().held, key); }
+bool Input::getKeyDown(std::string_view key) { return holds(state().pressed, key); }
+bool Input::getKeyUp(std::string_view key) { return holds(state().released, key); }
 
 void Input::setKey(std::string_view key, bool down) {
     State& s = state();
