@@ -56,9 +56,11 @@ template <typename Hook> void Engine::forEachLive(std::uint8_t hookBit, Hook hoo
     // called; those that go are only freed at the end of the frame.
     for (std::size_t i = 0; i < list.components.size(); ++i) {
         Component* c = list.components[i];
+        // The component's own state first: most that are skipped are not live (their object is
+        // inactive), and that answers without reading the object.
+        if (!c->live_ || !c->started_ || c->destroyQueued_ || (c->emptyHooks_ & hookBit)) continue;
         const GameObject& object = c->gameObject();
-        if (!object.activeInHierarchy() || object.destroyQueued()) continue;
-        if (c->live_ && c->started_ && !c->destroyQueued_ && !(c->emptyHooks_ & hookBit)) hook(*c);
+        if (object.activeInHierarchy() && !object.destroyQueued()) hook(*c);
     }
 }
 
