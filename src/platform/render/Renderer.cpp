@@ -52,19 +52,30 @@ struct DrawItem {
     bool shadowed;  // reaches into the shadow map
 };
 
-// Whether a sphere reaches into the part of the shadow map that can darken it: the shader finds
-// every point beside the map or beyond its far side fully sunlit, so such a surface is drawn with
-// a program that skips the look-up (the same picture, one texture look-up a pixel fewer).
-bool reachesShadowMap(const glm::mat4& lightViewProjection, const glm::vec4& sphere) {
-    const glm::vec4 centre = lightViewProjection * glm::vec4(glm::vec3(sphere), 1.0f);
-    const glm::mat3 rows = glm::transpose(glm::mat3(lightViewProjection));
-    for (int axis = 0; axis < 3; ++axis) {
-        const float reach = sphere.w * glm::length(rows[axis]);
-        if (centre[axis] - reach >= 1.0f) return false;
-        if (axis < 2 && centre[axis] + reach <= -1.0f) return false;
+// Which bounding spheres reach into the part of the shadow map that can darken them: the shader
+// finds every point beside the map or beyond its far side fully sunlit, so such a surface is drawn
+// with a program that skips the look-up (the same picture, one texture look-up a pixel fewer).
+class ShadowReach {
+public:
+    explicit ShadowReach(const glm::mat4& lightViewProjection) : lightViewProjection_(lightViewProjection) {
+        // How far one metre reaches along each of the map's axes: the same for every sphere.
+        const glm::mat3 rows = glm::transpose(glm::mat3(lightViewProjection));
+        for (int axis = 0; axis < 3; ++axis) metre_[axis] = glm::length(rows[axis]);
     }
-    return true;
-}
+    bool reaches(const glm::vec4& sphere) const {
+        const glm::vec4 centre = lightViewProjection_ * glm::vec4(glm::vec3(sphere), 1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float reach = sphere.w * metre_[axis];
+            if (centre[axis] - reach >= 1.0f) return false;
+            if (axis < 2 && centre[axis] + reach <= -1.0f) return false;
+        }
+        return true;
+    }
+
+private:
+    glm::mat4 lightViewProjection_;
+    glm::vec3 metre_{0.0f};
+};
 constexpr float kHugeRadius = 40.0f; // m: ground and track surfaces
 
 // Farther than the camera draws the renderer's layer (its cull distance, or the far plane).
@@ -244,6 +255,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
 
     // What this camera sees, within each layer's distance.
     const Frustum frustum(viewProjection);
+    const ShadowReach shadowReach(lightViewProjection);
     std::vector<DrawItem> opaque, transparent;
     for (MeshRenderer* r : EnabledSet<MeshRenderer>::members()) {
         if (!r->mesh || !r->material || !r->isActiveAndEnabled()) continue;
@@ -254,7 +266,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
             continue;
         }
         const bool fogged = fogMode != 0 && distance + sphere.w > fogFrom;
-        const bool shadowed = shadowsOn && reachesShadowMap(lightViewProjection, sphere);
+        const bool shadowed = shadowsOn && shadowReach.reaches(sphere);
         (r->material->transparent() ? transparent : opaque).push_back({r, distance, sphere.w, fogged, shadowed});
     }
     // Near to far, so that hidden pixels fail the depth test before they are shaded; the ground
