@@ -80,6 +80,30 @@ TEST_F(SceneRenderTest, QualityLevelsDifferInShadowsAndResolution) {
     EXPECT_GT(different, 200) << "the shadow and the sharper image change many pixels";
 }
 
+// Below full size the 3D image is scaled into the window: it must fill it the right way up, and at
+// half size each pixel becomes one square block (no filtering, no half-pixel shift).
+TEST_F(SceneRenderTest, ScaledImagesFillTheWindow) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "quality " << level);
+        QualitySettings::setQualityLevel(level);
+        ASSERT_LT(QualitySettings::current().resolutionScale, 1.0f);
+        frames(1);
+        EXPECT_GT(pixel(160, 90).r, 80) << "the box in the middle";
+        EXPECT_GT(pixel(160, 4).b, 200) << "the sky above it";
+        EXPECT_GT(pixel(318, 178).b, 200) << "the far corner is drawn too";
+    }
+    QualitySettings::setQualityLevel(0);
+    frames(1);
+    int splitBlocks = 0;
+    for (int y = 0; y < 180; y += 2)
+        for (int x = 0; x < 320; x += 2) {
+            const glm::ivec3 c = pixel(x, y);
+            if (c != pixel(x + 1, y) || c != pixel(x, y + 1) || c != pixel(x + 1, y + 1)) ++splitBlocks;
+        }
+    EXPECT_EQ(splitBlocks, 0) << "every 2x2 block is one pixel of the half-size image";
+    QualitySettings::setQualityLevel(5);
+}
+
 // Every kind of surface has a program of its own: each must compile and draw its own colour, and
 // an untextured surface must not pick up the texture drawn before it.
 TEST_F(SceneRenderTest, EveryKindOfSurfaceDrawsItsOwnColour) {

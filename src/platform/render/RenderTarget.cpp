@@ -50,10 +50,7 @@ void RenderTarget::blitTo(const RenderTarget* to, glm::ivec2 windowSize) const {
     const glm::ivec2 dst = to ? to->size_ : windowSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo_ : 0);
-    // Enlarged by a whole factor, each pixel becomes a square block: sharp, and a third cheaper in
-    // software GL than filtering; any other factor is filtered, so that rows do not double unevenly.
-    const bool wholeFactor = dst.x % size_.x == 0 && dst.y % size_.y == 0 && dst.x / size_.x == dst.y / size_.y;
-    const GLenum filter = wholeFactor ? GL_NEAREST : GL_LINEAR;
+    const GLenum filter = enlargesByWholeFactor(size_, dst) ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, dst.x, dst.y, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -63,6 +60,10 @@ std::vector<std::uint8_t> RenderTarget::readRgb() const { return gl::readRgb(fbo
 void RenderTarget::bindWindow(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
+}
+
+bool enlargesByWholeFactor(glm::ivec2 from, glm::ivec2 to) {
+    return to.x % from.x == 0 && to.y % from.y == 0 && to.x / from.x == to.y / from.y;
 }
 
 std::vector<std::uint8_t> readRgb(std::uint32_t framebuffer, glm::ivec2 size) {

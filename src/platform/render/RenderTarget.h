@@ -37,6 +37,11 @@ private:
     std::uint32_t generation_ = 0;
 };
 
+// Whether `to` is `from` enlarged by one whole factor on both axes, so that each pixel can become
+// a square block: sharp, and cheaper in software GL than filtering. Any other scale is filtered,
+// so that rows do not double unevenly.
+bool enlargesByWholeFactor(glm::ivec2 from, glm::ivec2 to);
+
 // Top row first, RGB, of a framebuffer (0: the window's back buffer).
 std::vector<std::uint8_t> readRgb(std::uint32_t framebuffer, glm::ivec2 size);
 

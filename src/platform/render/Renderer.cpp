@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EnabledSet.h"
+#include "platform/render/GlContext.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -99,13 +100,25 @@ struct Renderer::Impl {
                          (std::string(shaders::kEdgeCommon) + shaders::kEdgeMarkFragment).c_str()};
     gl::Program edgeSmooth{"edge smoothing", shaders::kScreenVertex,
                            (std::string(shaders::kEdgeCommon) + shaders::kEdgeSmoothFragment).c_str()};
+    gl::Program copy{"copy", shaders::kScreenVertex, shaders::kCopyFragment};
     gl::RenderTarget scene, output;
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
+    GLuint copySampler = 0; // the copy's filter, apart from the scene image's own (the smoothing's)
     RenderStats* stats = nullptr;
     int fogMode = 0; // of the camera being drawn
 
-    Impl() { glGenVertexArrays(1, &emptyVao); }
+    Impl() {
+        glGenVertexArrays(1, &emptyVao);
+        glGenSamplers(1, &copySampler);
+        glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    ~Impl() {
+        if (!gl::contextAlive()) return;
+        glDeleteSamplers(1, &copySampler);
+        glDeleteVertexArrays(1, &emptyVao);
+    }
 
     // Into `framebuffer` (0: the window's), of `size`.
     void drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size, const QualityLevel& quality);
@@ -119,7 +132,25 @@ struct Renderer::Impl {
     // depth buffer for the edge marks.
     void smooth(glm::ivec2 size);
     void drawScreenPass(const gl::Program& program);
+    // The scene image scaled into the bound framebuffer of `size`.
+    void copyScene(glm::ivec2 size);
 };
+
+void Renderer::Impl::copyScene(glm::ivec2 size) {
+    const GLint filter = gl::enlargesByWholeFactor(scene.size(), size) ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(copySampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(copySampler, GL_TEXTURE_MAG_FILTER, filter);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    glBindSampler(0, copySampler);
+    glBindVertexArray(emptyVao);
+    drawScreenPass(copy);
+    glBindSampler(0, 0);
+}
 
 void Renderer::Impl::drawScreenPass(const gl::Program& program) {
     program.use();
@@ -376,7 +407,8 @@ void Renderer::render() {
         glBindFramebuffer(GL_FRAMEBUFFER, drawn);
         d.smooth(outputSize_);
     } else if (!direct) {
-        d.scene.blitTo(ownImage ? &d.output : nullptr, window);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+        d.copyScene(outputSize_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
     glViewport(0, 0, outputSize_.x, outputSize_.y);

@@ -174,6 +174,15 @@ void main() {
 }
 )";
 
+// The 3D image scaled into the window: one texture look-up a pixel, filtered by the sampler the
+// copy binds (a software rasteriser draws this cheaper than it blits).
+const char* const kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 // Edge smoothing after the image is drawn, in two passes: the first copies the image and marks
 // the pixels where the brightness changes across the pixel (near depth), the second blends those
 // alone along the edge's direction (a few taps instead of many samples per pixel). Both passes

@@ -9,6 +9,7 @@ extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kScreenVertex;
+extern const char* const kCopyFragment;
 // The edge passes' fragment sources follow kEdgeCommon.
 extern const char* const kEdgeCommon;
 extern const char* const kEdgeMarkFragment;
