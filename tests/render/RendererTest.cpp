@@ -33,6 +33,14 @@ protected:
         box = &object("Box").addComponent<MeshRenderer>(builder.build("box"), makeMaterial("red", rgb(0xFF0000)));
         box->transform().setPosition({0, 1, 0});
     }
+    // A white floor under the box, the camera looking down at both.
+    void viewFromAboveOverAFloor() {
+        MeshBuilder floor;
+        floor.plane({0, 0, 0}, {30, 30});
+        object("Floor").addComponent<MeshRenderer>(floor.build("floor"), makeMaterial("white", rgb(0xFFFFFF)));
+        camera->transform().setPosition({0, 6, -8});
+        camera->transform().lookAt({0, 0, 0});
+    }
     Camera* camera = nullptr;
     MeshRenderer* box = nullptr;
 };
@@ -60,12 +68,7 @@ TEST_F(SceneRenderTest, LayerCullDistanceHidesFarObjectsOnThatLayerOnly) {
 }
 
 TEST_F(SceneRenderTest, QualityLevelsDifferInShadowsAndResolution) {
-    // A floor under the box: at the top level the box's shadow darkens it.
-    MeshBuilder floor;
-    floor.plane({0, 0, 0}, {30, 30});
-    object("Floor").addComponent<MeshRenderer>(floor.build("floor"), makeMaterial("white", rgb(0xFFFFFF)));
-    camera->transform().setPosition({0, 6, -8});
-    camera->transform().lookAt({0, 0, 0});
+    viewFromAboveOverAFloor(); // at the top level the box's shadow darkens the floor
     QualitySettings::setQualityLevel(5);
     frames(1);
     const auto high = renderer->readLastFrame();
@@ -101,6 +104,39 @@ TEST_F(SceneRenderTest, ScaledImagesFillTheWindow) {
             if (c != pixel(x + 1, y) || c != pixel(x, y + 1) || c != pixel(x + 1, y + 1)) ++splitBlocks;
         }
     EXPECT_EQ(splitBlocks, 0) << "every 2x2 block is one pixel of the half-size image";
+    QualitySettings::setQualityLevel(5);
+}
+
+// The box's shadow darkens the floor behind it; the open floor and the box's sunlit faces must not
+// shadow themselves (acne), with either shadow map.
+TEST_F(SceneRenderTest, ShadowsDarkenOnlyWhatTheBoxHidesFromTheSun) {
+    viewFromAboveOverAFloor();
+    Light& sun = *Light::sun();
+    for (const int level : {3, 5}) { // the two shadow maps' sizes
+        SCOPED_TRACE(level);
+        QualitySettings::setQualityLevel(level);
+        sun.shadows = false;
+        frames(1);
+        const auto unshadowed = renderer->readLastFrame();
+        sun.shadows = true;
+        frames(1);
+        const auto shadowed = renderer->readLastFrame();
+        ASSERT_EQ(unshadowed.size(), shadowed.size());
+        int darker = 0, brighter = 0; // pixels
+        for (std::size_t i = 0; i < shadowed.size(); i += 3) {
+            int change = 0;
+            for (std::size_t c = 0; c < 3; ++c) change += int(shadowed[i + c]) - int(unshadowed[i + c]);
+            darker += change < -24;
+            brighter += change > 24;
+        }
+        const int area = static_cast<int>(shadowed.size() / 3);
+        EXPECT_GT(darker, 100) << "the box casts a shadow";
+        EXPECT_LT(darker, area / 20) << "only the shadow is darker";
+        // (Smoothing may blend a shadow's edge either way.)
+        if (!QualitySettings::current().antiAliasing) {
+            EXPECT_EQ(brighter, 0) << "shadows only darken";
+        }
+    }
     QualitySettings::setQualityLevel(5);
 }
 

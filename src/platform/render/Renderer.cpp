@@ -239,7 +239,9 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
+    // Units are steps of the map's 16-bit depth: 3/256 of one keeps the fixed part of the offset
+    // at 3 steps of 24-bit depth (0.05 mm), where shadows meet the things that cast them.
+    glPolygonOffset(1.5f, 3.0f / 256.0f);
     shadow.use();
     const Frustum lightFrustum(lightViewProjection);
     for (MeshRenderer* r : EnabledSet<MeshRenderer>::members()) {
