@@ -49,7 +49,10 @@ glm::vec3 eulerFromQuat(glm::quat q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = quatFromEuler(degrees);
+    noteChange();
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -65,10 +68,12 @@ glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale()
 
 void Transform::setPosition(glm::vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    noteChange();
 }
 
 void Transform::setRotation(glm::quat q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    noteChange();
 }
 
 void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(quatFromEuler(degrees)); }
@@ -113,10 +118,12 @@ void Transform::translate(glm::vec3 delta, bool inWorldSpace) {
 
 void Transform::rotate(glm::vec3 degrees, bool inWorldSpace) {
     const glm::quat turn = quatFromEuler(degrees);
-    if (inWorldSpace)
+    if (inWorldSpace) {
         setRotation(turn * rotation());
-    else
+    } else {
         localRotation_ = glm::normalize(localRotation_ * turn);
+        noteChange();
+    }
 }
 
 void Transform::rotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
@@ -155,11 +162,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
+    noteChange();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
+        noteChange();
     }
     owner_->onParentChanged();
 }

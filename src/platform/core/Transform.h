@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale in a parent hierarchy. Axes: left-handed, y up, z forward, x right;
 // Euler angles are degrees in [0, 360), applied z, then x, then y (roll, pitch, yaw).
+#include <algorithm>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -23,9 +25,18 @@ public:
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const;
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        noteChange();
+    }
+    void setLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        noteChange();
+    }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        noteChange();
+    }
     void setLocalEulerAngles(glm::vec3 degrees);
 
     // World space.
@@ -69,6 +80,17 @@ public:
     bool isChildOf(const Transform& ancestor) const;
     int siblingIndex() const;
 
+    // A tick of one clock shared by every transform, taken whenever a transform's own pose or
+    // parent changes. A world pose read at tick T still stands while no transform on its chain
+    // has changed after T, so a reader can tell "nothing moved" without working the pose out.
+    static std::uint64_t changeClock() { return changeClock_; }
+    // The latest change to this transform or to any of its parents.
+    std::uint64_t lastChangeInChain() const {
+        std::uint64_t latest = changedAt_;
+        for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changedAt_);
+        return latest;
+    }
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -78,6 +100,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t changedAt_ = 0;
+    inline static std::uint64_t changeClock_ = 0;
+    void noteChange() { changedAt_ = ++changeClock_; }
 };
 
 // Euler conversions shared by transforms, cameras and physics.

@@ -115,6 +115,7 @@ void PhysicsWorld::Impl::place(ColliderSlot& slot) {
     slot.object->setCollisionFlags(flags);
     slot.object->setActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     slot.object->setWorldTransform(colliderPose(*c, slot.syncedPosition, slot.syncedRotation));
+    slot.syncedAt = Transform::changeClock();
     world.addCollisionObject(slot.object.get());
 }
 
@@ -235,6 +236,9 @@ void PhysicsWorld::Impl::syncIn(float dt) {
             slot->record.layer = layer;
             broadphase.getOverlappingPairCache()->cleanProxyFromPairs(slot->object->getBroadphaseHandle(), &dispatcher);
         }
+        // Most scenery never moves: its pose is only worked out again once its chain has changed.
+        if (c->transform().lastChangeInChain() <= slot->syncedAt) continue;
+        slot->syncedAt = Transform::changeClock();
         glm::vec3 position;
         glm::quat rotation;
         const btTransform pose = colliderPose(*c, position, rotation);

@@ -6,6 +6,7 @@
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/TriggerTracker.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct ColliderSlot {
     CollisionRecord record;
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t syncedAt = 0; // Transform::changeClock() when the pose above was read
     // A solid collider under a body is a child of the body's compound shape instead.
     BodySlot* body = nullptr;
     glm::vec3 offsetPosition{0.0f}; // relative to the body's object
