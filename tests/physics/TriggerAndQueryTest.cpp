@@ -131,6 +131,13 @@ TEST_F(PhysicsTest, RaysSeeTheWorldAsItIsAtEachCast) {
     steps(1);
     EXPECT_EQ(downFrom({0, 10, 0}), "Ground 10.000000");
     EXPECT_EQ(downFrom({3, 10, 0}), "Crate 4.500000");
+    GameObject& shelf = object("Shelf");
+    crate.transform().setParent(&shelf.transform());
+    steps(1);
+    shelf.transform().setPosition({0, 0, 4}); // the crate rides along, its own transform untouched
+    steps(1);
+    EXPECT_EQ(downFrom({3, 10, 0}), "Ground 10.000000");
+    EXPECT_EQ(downFrom({3, 10, 4}), "Crate 4.500000");
     destroy(&crate);
     frames(1);
     EXPECT_EQ(downFrom({3, 10, 0}), "Ground 10.000000");
