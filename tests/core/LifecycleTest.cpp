@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ private:
     void note(const char* hook) { log_.push_back(name_ + ":" + hook); }
     std::vector<std::string>& log_;
     std::string name_;
+};
+
+// Runs a given action in its update.
+class Switcher : public Component {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void update() override {
+        if (onUpdate) onUpdate();
+    }
 };
 
 class LifecycleTest : public test::EngineTest {
@@ -65,6 +77,29 @@ TEST_F(LifecycleTest, FrameHooksFollowObjectsAndComponentsAsTheyComeAndGo) {
     for (const std::string& line : log)
         if (line.ends_with(":update")) updates.push_back(line);
     EXPECT_EQ(updates, (std::vector<std::string>{"d:update", "a1:update", "a2:update", "c:update"}));
+}
+
+// The loop passes over sleeping components quickly; one that an earlier hook of the same walk
+// wakes is still called in that walk, and one it puts to sleep is not.
+TEST_F(LifecycleTest, ComponentsWokenOrPutToSleepByAnEarlierHookAreSeenInTheSameWalk) {
+    auto& switcher = object("switch").addComponent<Switcher>();
+    GameObject& sleeper = object("sleeper");
+    sleeper.addComponent<Recorder>(log, "sleeper");
+    auto& napper = object("napper").addComponent<Recorder>(log, "napper");
+    frames(1);
+    sleeper.setActive(false);
+    frames(1);
+
+    switcher.onUpdate = [&] {
+        sleeper.setActive(true);
+        napper.setEnabled(false);
+    };
+    log.clear();
+    frames(1, 0.0f);
+    std::vector<std::string> updates;
+    for (const std::string& line : log)
+        if (line.ends_with(":update")) updates.push_back(line);
+    EXPECT_EQ(updates, (std::vector<std::string>{"sleeper:update"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStartRunsOnce) {

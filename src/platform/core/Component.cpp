@@ -22,6 +22,7 @@ void Component::refreshLiveState() {
     const bool shouldLive = enabled_ && awoken_ && !destroyQueued_ && owner_->activeInHierarchy();
     if (shouldLive == live_) return;
     live_ = shouldLive;
+    ++liveChanges_;
     if (live_) {
         onEnable();
         if (!started_ && Engine::exists()) Engine::current().queueStart(*this);

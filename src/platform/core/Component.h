@@ -70,6 +70,7 @@ private:
     enum : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
     std::uint8_t emptyHooks_ = 0; // the hooks this component's class leaves empty, as met
     static inline std::uint64_t emptyHooksNoted_ = 0; // by every component: the loop's lists drop them
+    static inline std::uint64_t liveChanges_ = 0;     // by every component waking or sleeping
     void noteEmptyHook(std::uint8_t hook) {
         emptyHooks_ |= hook;
         ++emptyHooksNoted_;

@@ -51,16 +51,31 @@ template <typename Hook> void Engine::forEachLive(std::uint8_t hookBit, Hook hoo
         list.listed = true;
         list.structure = Scene::structureChanges();
         list.emptyHooks = Component::emptyHooksNoted_;
+        list.livePicked = false;
+    }
+    if (!list.livePicked || list.liveChanges != Component::liveChanges_) {
+        list.live.clear();
+        for (std::size_t i = 0; i < list.components.size(); ++i)
+            if (list.components[i]->live_) list.live.push_back(i);
+        list.livePicked = true;
+        list.liveChanges = Component::liveChanges_;
     }
     // Objects and components that come during the walk have not started, so they would not be
     // called; those that go are only freed at the end of the frame.
-    for (std::size_t i = 0; i < list.components.size(); ++i) {
-        Component* c = list.components[i];
+    const auto visit = [&](Component* c) {
         // The component's own state first: most that are skipped are not live (their object is
         // inactive), and that answers without reading the object.
-        if (!c->live_ || !c->started_ || c->destroyQueued_ || (c->emptyHooks_ & hookBit)) continue;
+        if (!c->live_ || !c->started_ || c->destroyQueued_ || (c->emptyHooks_ & hookBit)) return;
         const GameObject& object = c->gameObject();
         if (object.activeInHierarchy() && !object.destroyQueued()) hook(*c);
+    };
+    for (const std::size_t i : list.live) {
+        visit(list.components[i]);
+        // A hook woke or put to sleep components: the rest of the walk looks at every listed one.
+        if (list.liveChanges != Component::liveChanges_) {
+            for (std::size_t j = i + 1; j < list.components.size(); ++j) visit(list.components[j]);
+            return;
+        }
     }
 }
 

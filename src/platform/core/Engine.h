@@ -96,12 +96,16 @@ private:
     // Per hook, the components a walk over every loaded object would reach, in that order (the
     // persistent scene, then the active one; objects, then their components), less those whose
     // class leaves the hook empty. Listed again after any object or component comes or goes, or
-    // a component is found to leave a hook empty.
+    // a component is found to leave a hook empty. Of those, the places of the live ones are picked
+    // again whenever any component wakes or sleeps: most listed components sit on inactive objects.
     struct HookList {
         bool listed = false;
         std::uint64_t structure = 0;  // Scene::structureChanges() when listed
         std::uint64_t emptyHooks = 0; // Component::emptyHooksNoted_ when listed
         std::vector<Component*> components;
+        bool livePicked = false;
+        std::uint64_t liveChanges = 0; // Component::liveChanges_ when picked
+        std::vector<std::size_t> live; // places in `components`
     };
     std::array<HookList, 3> hookLists_;
 
