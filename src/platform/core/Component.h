@@ -56,7 +56,9 @@ public:
     // Trigger hooks: `other` is the collider that entered, stays in or left this object's trigger
     // (or the trigger this object's collider touched).
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    // Left empty, it notes so on its first call: the physics world then skips it on later steps.
+    virtual void onTriggerStay(Collider& /*other*/) { emptyHooks_ |= kTriggerStayHook; }
+    bool hearsTriggerStay() const { return !(emptyHooks_ & kTriggerStayHook); }
     virtual void onTriggerExit(Collider& /*other*/) {}
 
 private:
@@ -67,7 +69,7 @@ private:
 
     void refreshLiveState();
 
-    enum : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    enum : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kTriggerStayHook = 8 };
     std::uint8_t emptyHooks_ = 0; // the hooks this component's class leaves empty, as met
     static inline std::uint64_t emptyHooksNoted_ = 0; // by every component: the loop's lists drop them
     static inline std::uint64_t liveChanges_ = 0;     // by every component waking or sleeping

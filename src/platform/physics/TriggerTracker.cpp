@@ -72,7 +72,8 @@ void TriggerTracker::notifyObject(GameObject& object, Collider& other, Event eve
     if (!object.activeInHierarchy() || object.destroyQueued()) return;
     const ObjectRef<Collider> otherRef(&other);
     std::vector<ObjectRef<Component>> listeners;
-    for (const auto& c : object.components()) listeners.emplace_back(c.get());
+    for (const auto& c : object.components())
+        if (event != Event::Stay || c->hearsTriggerStay()) listeners.emplace_back(c.get());
     // Disabled components hear triggers too, so that a trigger can switch a component on.
     for (const ObjectRef<Component>& ref : listeners) {
         Component* c = ref.get();
