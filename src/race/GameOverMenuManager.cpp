@@ -110,7 +110,7 @@ std::string GameOverMenuManager::FloatToTime(float toConvert, const std::string&
         // The seconds-only rows join seconds and fraction with a colon.
         if (r.minuteDigits == 0) return digits(s, r.secondDigits) + ":" + digits(fraction(k), r.fractionDigits);
         std::string text = digits(m, r.minuteDigits) + ":" + digits(s, r.secondDigits);
-        if (r.fractionDigits > 0) text += "." + digits(fraction(k), r.fractionDigits);
+        if (r.fractionDigits > 0) text.append(".").append(digits(fraction(k), r.fractionDigits));
         return text;
     }
     return "error";
