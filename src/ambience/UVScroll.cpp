@@ -2,12 +2,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace vd {
 
 void UVScroll::update() {
-    auto* renderer = gameObject().getComponent<MeshRenderer>();
+    MeshRenderer* renderer = renderer_.of(&gameObject());
     if (!renderer || !renderer->material) return;
     const auto t = static_cast<float>(Time::time());
     renderer->material->mainTextureOffset = {t * scrollSpeed_X, t * scrollSpeed_Y};

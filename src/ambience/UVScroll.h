@@ -1,6 +1,8 @@
 #pragma once
 // Scrolls the texture of the renderer on its object (running water, a moving banner).
 #include "platform/core/Component.h"
+#include "platform/core/ComponentLookup.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace vd {
 
@@ -11,6 +13,9 @@ public:
 
 protected:
     void update() override;
+
+private:
+    ComponentLookup<MeshRenderer> renderer_;
 };
 
 } // namespace vd
