@@ -6,7 +6,6 @@
 #include "scenes/RampShot.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -22,11 +21,9 @@ namespace vd {
 namespace {
 
 std::vector<std::string> shippedLevelFiles() {
+    std::error_code unlisted; // no folder, no files: the commands say there is nothing to check
     std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(BuildSettings::assetDir() + "/levels", ec))
-        if (entry.path().extension() == ".json" && levelListOf(entry.path().filename().string())) files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
+    for (const auto& path : levelFilesIn(BuildSettings::assetDir() + "/levels", unlisted)) files.push_back(path.string());
     return files;
 }
 

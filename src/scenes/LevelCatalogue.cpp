@@ -5,29 +5,22 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 
-#include <algorithm>
-#include <filesystem>
-
 namespace vd {
 
 LevelCatalogue LevelCatalogue::load(const std::string& folder) {
     LevelCatalogue catalogue;
-    std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    const std::vector<std::filesystem::path> files = levelFilesIn(folder, ec);
     if (ec) catalogue.errors.push_back(folder + ": (top): cannot be listed");
-    std::sort(files.begin(), files.end()); // zero-padded numbers sort in number order
     for (const auto& path : files) {
         const std::string name = path.filename().string();
-        const std::optional<LevelList> kind = levelListOf(name);
-        if (!kind) continue;
+        const LevelList kind = *levelListOf(name); // only the files of a list are listed
         std::string error;
         LevelData level;
         std::vector<std::string> problems;
         if (auto read = loadLevelFile(path.string(), error)) {
             level = std::move(*read);
-            problems = checkLevelRules(level, *kind);
+            problems = checkLevelRules(level, kind);
         } else {
             level.file = name;
             problems.push_back(error);
@@ -37,7 +30,7 @@ LevelCatalogue LevelCatalogue::load(const std::string& folder) {
             level.refusal += problem;
             catalogue.errors.push_back(problem);
         }
-        (*kind == LevelList::Story ? catalogue.story : catalogue.race).push_back(std::move(level));
+        (kind == LevelList::Story ? catalogue.story : catalogue.race).push_back(std::move(level));
     }
     for (const std::string& error : catalogue.errors) Log::error("level refused: ", error);
     return catalogue;

@@ -3,6 +3,7 @@
 #include "scenes/LevelBuilder.h"
 #include "platform/nav/NavMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vd {
@@ -106,6 +107,14 @@ std::optional<LevelList> levelListOf(const std::string& fileName) {
     if (fileName.starts_with("story-")) return LevelList::Story;
     if (fileName.starts_with("race-")) return LevelList::Race;
     return std::nullopt;
+}
+
+std::vector<std::filesystem::path> levelFilesIn(const std::string& folder, std::error_code& error) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json" && levelListOf(entry.path().filename().string())) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::vector<std::string> checkLevelRules(const LevelData& level, LevelList list) {

@@ -5,7 +5,9 @@
 // which builds the navigation mesh) AI routes that lie on ground the riders can ride.
 #include "scenes/LevelFile.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ enum class LevelList { Story, Race };
 
 // The list a level file belongs to by its name ("story-NN.json", "race-NN.json"), or none.
 std::optional<LevelList> levelListOf(const std::string& fileName);
+
+// The level files of `folder` (".json" files that belong to a list), sorted: their zero-padded
+// numbers sort in number order. `error` says whether the folder could not be listed.
+std::vector<std::filesystem::path> levelFilesIn(const std::string& folder, std::error_code& error);
 
 // Every broken rule as "FILE: FIELD: why"; empty when the level keeps them all. Cheap: the game
 // checks each level it loads with it.
