@@ -58,11 +58,10 @@ TEST_F(UiRenderTest, GroupedDrawsKeepTheirStacking) {
 }
 
 // A shade leaves out what its opaque card hides, but still fills round the card's rounded corners.
-TEST_F(UiRenderTest, AShadeCoveredByACardStillFillsRoundItsCorners) {
+TEST_F(UiRenderTest, AShadeUnderACardStillFillsRoundItsCorners) {
     Image& shade = ui::image(*root, "Shade", UiPlace::fill(), rgb(0x0000FF));
     Image& card = ui::image(shade.transform(), "Card", {{0.5f, 0.5f}, {600, 400}, {}}, rgb(0xFFFFFF));
     card.cornerRadius = 80.0f;
-    shade.coveredBy = &card;
     frames(2);
 
     const UiRect box = card.rectTransform().screenRect();
@@ -74,6 +73,35 @@ TEST_F(UiRenderTest, AShadeCoveredByACardStillFillsRoundItsCorners) {
     const glm::vec2 c = box.center();
     EXPECT_EQ(countInBox({c - glm::vec2(4), c + glm::vec2(4)}, white), 64);
     EXPECT_EQ(countInBox({{box.min.x + 2, c.y}, {box.min.x + 5, c.y + 3}}, white), 9) << "just inside the card's edge";
+}
+
+// Boxes leave out what opaque boxes painted after them hide, and the picture stays the same: with
+// the tiles a shade short of opaque nothing is left out, and the two frames differ only by that
+// shade. A gap, a hole past a tile's opaque middle or a tile's soft edge drawn unblended would
+// show the dark background through or a hard rim.
+TEST_F(UiRenderTest, BoxesLeaveOutWhatLaterOpaqueBoxesHideWithTheSamePicture) {
+    Image& board = ui::image(*root, "Board", {{0.5f, 0.5f}, {1000, 600}, {}}, rgb(0xFFFFFF, 0.92f));
+    board.cornerRadius = 80.0f;
+    std::vector<Image*> tiles;
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec2 at(-360.0f + 150.0f * static_cast<float>(i % 4), 120.0f - 240.0f * static_cast<float>(i / 4));
+        Image& tile = ui::image(board.transform(), "Tile" + std::to_string(i), {{0.5f, 0.5f}, {120, 120}, at}, rgb(0x2E86DE));
+        tile.cornerRadius = i == 5 ? 0.0f : 36.0f; // one plain
+        tiles.push_back(&tile);
+    }
+    Image& overEdge = ui::image(board.transform(), "OverTheCorner", {{1, 1}, {200, 160}, {0, 0}}, rgb(0xE5534B));
+    overEdge.cornerRadius = 40.0f;
+    tiles.push_back(&overEdge);
+    frames(2);
+    const std::vector<std::uint8_t> carved = renderer->readLastFrame();
+
+    for (Image* tile : tiles) tile->color.a = 254.0f / 255.0f;
+    frames(2);
+    const std::vector<std::uint8_t>& whole = renderer->readLastFrame();
+    ASSERT_EQ(carved.size(), whole.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < carved.size(); ++i) worst = std::max(worst, std::abs(carved[i] - whole[i]));
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(UiRenderTest, CanvasesDrawBoxesTextAndFilledImages) {

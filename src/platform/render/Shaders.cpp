@@ -264,4 +264,23 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// The inside of a UI box: one colour over each triangle, taken as it is rather than interpolated
+// for every pixel.
+const char* const kUiFlatVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+flat out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFlatFragment = R"(#version 330 core
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 } // namespace vd::shaders

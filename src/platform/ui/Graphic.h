@@ -21,6 +21,9 @@ public:
     void setTint(Color tint) { tint_ = tint; }
 
     virtual void paint(UiPainter& painter, const UiRect& box) const = 0;
+    // Writes up to two screen boxes inside which this graphic, painted in `box`, makes every pixel
+    // opaque, and returns how many (none when it may show what lies below anywhere).
+    virtual int opaqueParts(const UiRect& /*box*/, UiRect* /*parts*/) const { return 0; }
 
 protected:
     void awake() override;

@@ -22,15 +22,25 @@ void Image::fillSpan(glm::vec2& from, glm::vec2& to) const {
         from[axis] = 1.0f - fillAmount_;
 }
 
-std::optional<UiRect> Image::opaqueMiddle() const {
-    if (!gameObject().activeInHierarchy() || !enabled() || sprite || type != Type::Simple || drawColor().a < 1.0f) return {};
+float Image::roundingPx() const {
     const Canvas* owner = rectTransform().canvas();
-    // Clear of the rounded corners and of the anti-aliased edge.
-    const float inset = std::max(cornerRadius * (owner ? owner->scaleFactor() : 1.0f), 1.0f);
-    const UiRect r = rectTransform().screenRect();
-    const UiRect middle{r.min + glm::vec2(inset), r.max - glm::vec2(inset)};
-    if (middle.min.x >= middle.max.x || middle.min.y >= middle.max.y) return {};
-    return middle;
+    return cornerRadius * (owner ? owner->scaleFactor() : 1.0f);
+}
+
+int Image::opaqueParts(const UiRect& box, UiRect* parts) const {
+    if (sprite || type != Type::Simple || !UiPainter::paintsOpaque(drawColor())) return 0;
+    const float rounding = roundingPx();
+    if (rounding <= 0.0f) {
+        parts[0] = box; // a plain box has no soft edge
+        return 1;
+    }
+    constexpr float kRim = 1.0f; // px of anti-aliased edge
+    int count = 0;
+    for (const glm::vec2 inset : {glm::vec2(kRim, rounding), glm::vec2(rounding, kRim)}) {
+        const UiRect part{box.min + inset, box.max - inset};
+        if (part.min.x < part.max.x && part.min.y < part.max.y) parts[count++] = part;
+    }
+    return count;
 }
 
 void Image::paint(UiPainter& painter, const UiRect& box) const {
@@ -42,21 +52,13 @@ void Image::paint(UiPainter& painter, const UiRect& box) const {
         painter.radial(sprite.get(), box, c, fillAmount_, kStart[std::clamp(fillOrigin, 0, 3)], fillClockwise);
         return;
     }
-    const Canvas* owner = rectTransform().canvas();
-    const float rounding = cornerRadius * (owner ? owner->scaleFactor() : 1.0f);
+    const float rounding = roundingPx();
     if (type == Type::Filled) {
         glm::vec2 from, to;
         fillSpan(from, to);
         painter.imagePart(sprite.get(), box, from, to, c, rounding);
     } else if (sprite) {
         painter.image(*sprite, box, c, rectTransform().screenRotation());
-    } else if (const std::optional<UiRect> hole = coveredBy && rounding == 0.0f ? coveredBy->opaqueMiddle() : std::nullopt) {
-        // The four bands round the hidden middle.
-        const glm::vec2 lo = glm::clamp(hole->min, box.min, box.max), hi = glm::clamp(hole->max, box.min, box.max);
-        painter.rect({{box.min.x, hi.y}, box.max}, c);
-        painter.rect({box.min, {box.max.x, lo.y}}, c);
-        painter.rect({{box.min.x, lo.y}, {lo.x, hi.y}}, c);
-        painter.rect({{hi.x, lo.y}, {box.max.x, hi.y}}, c);
     } else {
         painter.rect(box, c, rounding);
     }

@@ -1,11 +1,9 @@
 #pragma once
 // A coloured box or sprite. Filled images show only a part, by `fillAmount` (0..1): from one side
 // horizontally or vertically, or as a pie (radial) — health bars, timers, loading rings.
-#include "platform/core/ObjectRef.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
-#include <optional>
 
 namespace vd {
 
@@ -21,9 +19,6 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float cornerRadius = 0.0f; // canvas units, for plain boxes
-    // An opaque plain box drawn over the middle of this one (a popup's card over its shade): a
-    // plain box leaves out the part the cover hides, since every blended pixel costs.
-    ObjectRef<Image> coveredBy;
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount); // clamped to 0..1
@@ -32,10 +27,12 @@ public:
     void fillSpan(glm::vec2& from, glm::vec2& to) const;
 
     void paint(UiPainter& painter, const UiRect& box) const override;
+    // An opaque plain box: the box less its rounded corners across and down, inside its
+    // anti-aliased edge.
+    int opaqueParts(const UiRect& box, UiRect* parts) const override;
 
 private:
-    // The screen box inside which this image, shown, paints every pixel opaque.
-    std::optional<UiRect> opaqueMiddle() const;
+    float roundingPx() const; // the corner radius on screen
     float fillAmount_ = 1.0f;
 };
 

@@ -1,10 +1,14 @@
 #include "platform/ui/UiPainter.h"
 
+#include "platform/ui/UiHoles.h"
+
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <imgui.h>
+#include <optional>
 
 namespace vd {
 namespace {
@@ -14,22 +18,30 @@ ImVec2 iv(glm::vec2 v) { return {v.x, v.y}; }
 ImTextureID textureId(std::intptr_t id) { return reinterpret_cast<ImTextureID>(id); }
 ImTextureID textureId(const Sprite& s) { return textureId(static_cast<std::intptr_t>(s.texture->glName())); }
 
-// The fill of a convex shape ImGui has just written (a fan from its first point, then the
-// anti-aliased fringe) triangulated again from the same points: the fan's long slivers cross
-// every tile of a big rounded panel, and a software rasteriser pays for each partly covered
-// block, so a few big triangles through the middle and small ones in the corners draw the same
-// pixels for less. The shape's vertices and indices begin at `firstVertex` and `firstIndex`.
-void spreadFan(ImDrawList& list, int firstVertex, int firstIndex) {
+// A convex fill ImGui has just written: a fan from its first point, then, when anti-aliased, the
+// fringe (an inner and an outer vertex per point, 6 more indices per point).
+struct ConvexFill {
+    int points = 0;
+    int stride = 1;          // vertices per point
+    int fringeIndices = 0;   // after the fan's 3 (points - 2)
+};
+
+std::optional<ConvexFill> lastConvexFill(const ImDrawList& list, int firstVertex, int firstIndex) {
     const int vertices = list.VtxBuffer.Size - firstVertex, indices = list.IdxBuffer.Size - firstIndex;
-    // With the fringe, an inner and an outer vertex per point and 6 more indices per point;
-    // either way the fan's 3 (n - 2) indices come first.
-    const bool fringe = vertices % 2 == 0 && indices == 3 * (vertices / 2 - 2) + 6 * (vertices / 2);
-    const int n = fringe ? vertices / 2 : vertices, stride = fringe ? 2 : 1;
-    if (!fringe && indices != 3 * (n - 2)) return; // not a convex fill
+    if (vertices % 2 == 0 && indices == 3 * (vertices / 2 - 2) + 6 * (vertices / 2)) return ConvexFill{vertices / 2, 2, 6 * (vertices / 2)};
+    if (indices == 3 * (vertices - 2)) return ConvexFill{vertices, 1, 0};
+    return std::nullopt;
+}
+
+// The fan triangulated again from the same points: the fan's long slivers cross every tile of a
+// big rounded panel, and a software rasteriser pays for each partly covered block, so a few big
+// triangles through the middle and small ones in the corners draw the same pixels for less.
+void spreadFan(ImDrawList& list, const ConvexFill& fill, int firstIndex) {
+    const int n = fill.points;
     if (n < 5) return; // a plain rectangle's fan is already two triangles
     ImDrawIdx* fan = list.IdxBuffer.Data + firstIndex;
     const ImDrawIdx base = fan[0];
-    const auto point = [&](int i) { return static_cast<ImDrawIdx>(base + (i % n) * stride); };
+    const auto point = [&](int i) { return static_cast<ImDrawIdx>(base + (i % n) * fill.stride); };
     const auto triangle = [&](int a, int b, int c) {
         *fan++ = point(a);
         *fan++ = point(b);
@@ -52,14 +64,113 @@ void spreadFan(ImDrawList& list, int firstVertex, int firstIndex) {
     chain(chain, q3, n);
 }
 
+// Takes the last `count` indices off the current draw.
+void takeTail(ImDrawList& list, int count, std::vector<ImDrawIdx>& into) {
+    const int kept = list.IdxBuffer.Size - count;
+    into.assign(list.IdxBuffer.Data + kept, list.IdxBuffer.Data + list.IdxBuffer.Size);
+    list.IdxBuffer.shrink(kept);
+    list._IdxWritePtr = list.IdxBuffer.Data + kept;
+    list.CmdBuffer.back().ElemCount -= static_cast<unsigned int>(count);
+}
+
+// Adds triangles over vertices already written, in a draw of their own with `texture`.
+void addIndices(ImDrawList& list, const std::vector<ImDrawIdx>& indices, ImTextureID texture) {
+    list.PushTextureID(texture);
+    list.PrimReserve(static_cast<int>(indices.size()), 0);
+    for (const ImDrawIdx i : indices) list.PrimWriteIdx(i);
+    list.PopTextureID();
+}
+
+// Fills the inside of the box ImGui has just written (from `a` to `b`, ImGui's corner radius
+// `rounding`) again, leaving out `holes`: between the rim's inner points and the core (the box
+// less its corner radius all round), triangles from each point to the core's nearest corner,
+// which is the centre of its corner's arc; the core itself in pieces round the holes. Returns
+// false, leaving the fill as it is, when there is nothing to leave out.
+bool carveHoles(ImDrawList& list, const ConvexFill& fill, int firstVertex, int firstIndex, ImVec2 a, ImVec2 b, float rounding,
+                std::span<const UiRect> holes) {
+    if (holes.empty()) return false;
+    const bool ring = fill.points > 4;
+    // As ImGui bounds it: at most half the shorter side less a pixel.
+    const float radius = ring ? std::min({rounding, (b.x - a.x) * 0.5f - 1.0f, (b.y - a.y) * 0.5f - 1.0f}) : 0.0f;
+    if (ring ? radius < 1.0f : fill.fringeIndices > 0) return false; // corners too small to carve round
+    const UiRect core{{a.x + radius, a.y + radius}, {b.x - radius, b.y - radius}};
+    const std::vector<UiRect> pieces = areaAroundHoles(core, holes);
+    if (pieces.size() == 1 && pieces[0].min == core.min && pieces[0].max == core.max) return false;
+
+    static std::vector<ImDrawIdx> indices; // kept between calls: no allocation a frame
+    indices.clear();
+    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    const auto cornerIndex = [&](int corner) { return static_cast<ImDrawIdx>(base + corner); };
+    if (ring) {
+        const glm::vec2 middle = core.center();
+        // Corners in the rim's order: top left, top right, bottom right, bottom left.
+        const auto cornerOf = [&](int point) {
+            const ImVec2 p = list.VtxBuffer[firstVertex + point * fill.stride].pos;
+            return p.y < middle.y ? (p.x < middle.x ? 0 : 1) : (p.x < middle.x ? 3 : 2);
+        };
+        const ImDrawIdx first = list.IdxBuffer[firstIndex];
+        const auto pointIndex = [&](int point) { return static_cast<ImDrawIdx>(first + point * fill.stride); };
+        for (int i = 0; i < fill.points; ++i) {
+            const int j = (i + 1) % fill.points, ci = cornerOf(i), cj = cornerOf(j);
+            indices.insert(indices.end(), {pointIndex(i), pointIndex(j), cornerIndex(cj)});
+            if (ci != cj) indices.insert(indices.end(), {pointIndex(i), cornerIndex(cj), cornerIndex(ci)});
+        }
+    }
+    const int corners = ring ? 4 : 0;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const auto v = static_cast<ImDrawIdx>(base + corners + 4 * static_cast<int>(p));
+        indices.insert(indices.end(), {v, static_cast<ImDrawIdx>(v + 1), static_cast<ImDrawIdx>(v + 2), v,
+                                       static_cast<ImDrawIdx>(v + 2), static_cast<ImDrawIdx>(v + 3)});
+    }
+
+    // The fan goes (the rim is off already); the core's corners and pieces follow every vertex
+    // written so far.
+    const int fan = list.IdxBuffer.Size - firstIndex;
+    list.IdxBuffer.shrink(firstIndex);
+    list._IdxWritePtr = list.IdxBuffer.Data + firstIndex;
+    list.CmdBuffer.back().ElemCount -= static_cast<unsigned int>(fan);
+    const ImU32 colour = list.VtxBuffer[firstVertex].col;
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    list.PrimReserve(static_cast<int>(indices.size()), corners + 4 * static_cast<int>(pieces.size()));
+    const auto vertex = [&](float x, float y) { list.PrimWriteVtx(ImVec2(x, y), white, colour); };
+    if (ring) {
+        vertex(core.min.x, core.min.y);
+        vertex(core.max.x, core.min.y);
+        vertex(core.max.x, core.max.y);
+        vertex(core.min.x, core.max.y);
+    }
+    for (const UiRect& piece : pieces) {
+        vertex(piece.min.x, piece.min.y);
+        vertex(piece.max.x, piece.min.y);
+        vertex(piece.max.x, piece.max.y);
+        vertex(piece.min.x, piece.max.y);
+    }
+    for (const ImDrawIdx i : indices) list.PrimWriteIdx(i);
+    return true;
+}
+
 } // namespace
+
+bool UiPainter::paintsOpaque(Color c) { return ((packRgba(c) >> IM_COL32_A_SHIFT) & 0xFF) == 0xFF; }
 
 void UiPainter::rect(const UiRect& r, Color c, float rounding) {
     auto* list = static_cast<ImDrawList*>(list_);
-    list->PushTextureID(textureId(kSolidFill));
+    // The inside of a box is one colour: an opaque one needs no blending with what lies below.
+    list->PushTextureID(textureId(paintsOpaque(c) ? kOpaqueFill : kFlatFill));
     const int firstVertex = list->VtxBuffer.Size, firstIndex = list->IdxBuffer.Size;
-    list->AddRectFilled(iv(toImGui({r.min.x, r.max.y})), iv(toImGui({r.max.x, r.min.y})), col(c), rounding);
-    if (rounding > 0.0f) spreadFan(*list, firstVertex, firstIndex);
+    const ImVec2 a = iv(toImGui({r.min.x, r.max.y})), b = iv(toImGui({r.max.x, r.min.y}));
+    list->AddRectFilled(a, b, col(c), rounding);
+    if (const std::optional<ConvexFill> fill = lastConvexFill(*list, firstVertex, firstIndex)) {
+        // The anti-aliased rim fades out to nothing: it blends, with its colours interpolated.
+        static std::vector<ImDrawIdx> rim; // kept between calls: no allocation a frame
+        rim.clear();
+        if (fill->fringeIndices > 0) takeTail(*list, fill->fringeIndices, rim);
+        static std::vector<UiRect> holes; // in ImGui's space, y down
+        holes.clear();
+        for (const UiRect& h : hidden_) holes.push_back({toImGui({h.min.x, h.max.y}), toImGui({h.max.x, h.min.y})});
+        if (!carveHoles(*list, *fill, firstVertex, firstIndex, a, b, rounding, holes)) spreadFan(*list, *fill, firstIndex);
+        if (!rim.empty()) addIndices(*list, rim, textureId(kSolidFill));
+    }
     list->PopTextureID();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/UiTypes.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,21 @@ struct TextStyle {
 
 class UiPainter {
 public:
-    // The texture id of solid fills (plain rectangles, untextured pies): the renderer draws them
-    // without sampling any texture.
+    // Texture ids of fills the renderer draws without sampling any texture (never a GL name):
+    // colours that vary across a triangle (anti-aliased rims, untextured pies), blended;
     static constexpr std::intptr_t kSolidFill = 0;
+    // the inside of a translucent box, one colour, blended;
+    static constexpr std::intptr_t kFlatFill = -1;
+    // the inside of an opaque box, one colour, written over what lies below without blending.
+    static constexpr std::intptr_t kOpaqueFill = -2;
 
     UiPainter(void* drawList, void* regularFont, void* boldFont, glm::vec2 screenSize)
         : list_(drawList), regular_(regularFont), bold_(boldFont), screen_(screenSize) {}
+
+    // Whether a fill in this colour hides what lies below it.
+    static bool paintsOpaque(Color c);
+    // Parts of the screen that opaque boxes painted later will cover: boxes leave them out.
+    void setHidden(std::span<const UiRect> parts) { hidden_ = parts; }
 
     void rect(const UiRect& r, Color c, float rounding = 0.0f);
     // The sprite stretched over the box, turned by `rotation` degrees about the box centre.
@@ -50,6 +60,7 @@ private:
     void* regular_;
     void* bold_;
     glm::vec2 screen_;
+    std::span<const UiRect> hidden_;
 };
 
 } // namespace vd

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiBatches.h"
+#include "platform/ui/UiHoles.h"
 #include "platform/ui/UiLayout.h"
 
 #include <cstring>
@@ -35,11 +36,25 @@ ImFont* loadFont(const char* file, float size) {
     return io.Fonts->AddFontDefault(&config);
 }
 
+// How a draw's pixels are made: sampled from a texture, a colour interpolated over each
+// triangle, one colour a triangle blended, or one opaque colour written over what lies below.
+enum class Look { Textured, Smooth, Flat, Opaque };
+
+Look lookOf(std::intptr_t texture) {
+    switch (texture) {
+    case UiPainter::kSolidFill: return Look::Smooth;
+    case UiPainter::kFlatFill: return Look::Flat;
+    case UiPainter::kOpaqueFill: return Look::Opaque;
+    default: return Look::Textured;
+    }
+}
+
 } // namespace
 
 struct UiRenderer::Gpu {
     gl::Program textured{"ui", shaders::kUiVertex, shaders::kUiFragment};
     gl::Program solid{"ui solid", shaders::kUiVertex, shaders::kUiSolidFragment};
+    gl::Program flat{"ui flat", shaders::kUiFlatVertex, shaders::kUiFlatFragment};
     std::shared_ptr<Texture> fontAtlas;
     GLuint vao = 0, vbo = 0, ebo = 0;
     std::vector<ImDrawIdx> indices; // a list's, in batch order
@@ -64,6 +79,10 @@ struct UiRenderer::Gpu {
         glDeleteVertexArrays(1, &vao);
     }
 
+    gl::Program& programOf(Look look) {
+        return look == Look::Textured ? textured : look == Look::Smooth ? solid : flat;
+    }
+
     void render(const ImDrawData& data, glm::ivec2 size) {
         glEnable(GL_BLEND);
         glBlendEquation(GL_FUNC_ADD);
@@ -73,10 +92,12 @@ struct UiRenderer::Gpu {
         glEnable(GL_SCISSOR_TEST);
         solid.use();
         solid.set("uScreen", glm::vec2(size));
+        flat.use();
+        flat.set("uScreen", glm::vec2(size));
         textured.use();
         textured.set("uScreen", glm::vec2(size));
         textured.set("uTexture", 0);
-        bool solidBound = false;
+        Look bound = Look::Textured;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -93,11 +114,13 @@ struct UiRenderer::Gpu {
                 glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(static_cast<float>(size.y) - clip.w),
                           static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
                 const auto texture = reinterpret_cast<std::intptr_t>(batch.texture);
-                if ((texture == UiPainter::kSolidFill) != solidBound) {
-                    solidBound = !solidBound;
-                    (solidBound ? solid : textured).use();
+                const Look look = lookOf(texture);
+                if (look != bound) {
+                    programOf(look).use();
+                    if ((look == Look::Opaque) != (bound == Look::Opaque)) look == Look::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+                    bound = look;
                 }
-                if (!solidBound) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+                if (look == Look::Textured) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
                                sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex * sizeof(ImDrawIdx))));
@@ -155,7 +178,13 @@ void UiRenderer::draw(glm::ivec2 outputSize, int superSize) {
     // Lay out for the size drawn (a screenshot may be larger than the window), then restore.
     Canvas::setScreenSize(size);
     UiPainter painter(ImGui::GetBackgroundDrawList(), regular_, bold_, size);
-    for (const UiEntry& entry : UiLayout::collect()) entry.graphic->paint(painter, entry.box);
+    const std::vector<UiEntry> entries = UiLayout::collect();
+    HiddenParts hidden(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        painter.setHidden(hidden.after(i, entries[i].box));
+        entries[i].graphic->paint(painter, entries[i].box);
+    }
+    painter.setHidden({});
     UiPainter top(ImGui::GetForegroundDrawList(), regular_, bold_, size);
     for (const Panel& panel : panels_) panel(top, size);
     Canvas::setScreenSize(size / static_cast<float>(superSize));

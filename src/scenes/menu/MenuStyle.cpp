@@ -66,7 +66,6 @@ Text& balance(Transform& parent, const std::string& name, const UiPlace& place, 
 Image& popup(Transform& popups, const std::string& name, glm::vec2 size, const std::string& title, Color titleColor) {
     Image& shade = ui::image(popups, name, UiPlace::fill(), kShade);
     Image& box = card(shade.transform(), "Card", {{0.5f, 0.5f}, size, {}});
-    shade.coveredBy = &box;
     box.gameObject().addComponent<PopupEntrance>();
     label(box.transform(), "Title", {{0.5f, 1.0f}, {size.x - 40.0f, 56.0f}, {0.0f, -44.0f}}, title, 34.0f, titleColor);
     shade.gameObject().setActive(false);
