@@ -3,8 +3,9 @@
 namespace vd::shaders {
 
 // The surface programs' sources, compiled with LIT, TEXTURED, SHADOWS, SPECULAR (0 or 1), FOG
-// (0 off, 1 linear, 2 exp, 3 exp2) and PER_FACE (`flat` for meshes whose triangles each have one
-// normal and one colour, else empty) defined in front.
+// (0 off, 1 linear, 2 exp, 3 exp2), PER_FACE (`flat` for meshes whose triangles each have one
+// normal and one colour, else empty) and FACE_LIGHT (1 for lit meshes of such faces) defined in
+// front.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,11 +27,25 @@ out vec2 vUv;
 uniform mat4 uLightViewProjection;
 out vec3 vShadow; // shadow-map position (xy) and depth (z), 0..1
 #endif
+#if FACE_LIGHT
+// A face with one normal has one sun angle and one ambient light: worked out once per triangle,
+// for both of its sides, as a double-sided face shows its back.
+uniform vec3 uSunDirection;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+flat out vec4 vFrontLight; // ambient light (rgb) and the sun's angle (cosine) on the front
+flat out vec3 vBackAmbient;
+#endif
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = (uModel * p).xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
+#if FACE_LIGHT
+    vec3 n = normalize(vNormal);
+    vFrontLight = vec4(mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5), dot(n, -uSunDirection));
+    vBackAmbient = mix(uAmbientGround, uAmbientSky, -n.y * 0.5 + 0.5);
+#endif
 #if TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
@@ -64,13 +79,18 @@ in vec3 vShadow;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 #endif
+#if FACE_LIGHT
+flat in vec4 vFrontLight;
+flat in vec3 vBackAmbient;
+#endif
 out vec4 fragColor;
 
-float sunVisibility(vec3 normal) {
+// `facing`: the cosine of the sun's angle to the surface.
+float sunVisibility(float facing) {
 #if SHADOWS
     vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = clamp(1.0 - dot(normal, -uSunDirection), 0.0, 1.0);
+    float slope = clamp(1.0 - facing, 0.0, 1.0);
     float bias = 0.0008 + 0.002 * slope;
     // One filtered lookup compares the four nearest texels: soft enough for low-poly edges.
     float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
@@ -87,12 +107,19 @@ void main() {
 #endif
     vec3 color = base.rgb;
 #if LIT
+#if SPECULAR || !FACE_LIGHT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    // Faces turned from the sun need no shadow lookup.
+#endif
+#if FACE_LIGHT
+    float facing = gl_FrontFacing ? vFrontLight.w : -vFrontLight.w;
+    vec3 ambient = gl_FrontFacing ? vFrontLight.rgb : vBackAmbient;
+#else
     float facing = dot(n, -uSunDirection);
-    float sun = facing > 0.0 ? facing * sunVisibility(n) : 0.0;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#endif
+    // Faces turned from the sun need no shadow lookup.
+    float sun = facing > 0.0 ? facing * sunVisibility(facing) : 0.0;
     vec3 lit = color * (ambient + uSunColor * sun);
 #if SPECULAR
     vec3 toEye = normalize(uCameraPosition - vWorld);

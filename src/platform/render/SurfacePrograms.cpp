@@ -13,7 +13,8 @@ std::string withDefines(const SurfaceVariant& v, const char* body) {
     return "#version 330 core\n#define LIT " + std::to_string(int(v.lit)) + "\n#define TEXTURED " +
            std::to_string(int(v.textured)) + "\n#define SHADOWS " + std::to_string(int(v.shadows)) +
            "\n#define SPECULAR " + std::to_string(int(v.specular)) + "\n#define FOG " + std::to_string(v.fogMode) +
-           "\n#define PER_FACE " + (v.flatFaces ? "flat" : "") + "\n" + body;
+           "\n#define PER_FACE " + (v.flatFaces ? "flat" : "") + "\n#define FACE_LIGHT " +
+           std::to_string(int(v.lit && v.flatFaces)) + "\n" + body;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ struct SurfaceVariant {
     bool shadows = false;  // lit surfaces only: looks the sun's shadow map up
     bool specular = false; // lit surfaces only: the sun's sheen
     int fogMode = 0;       // 0 off, 1 linear, 2 exponential, 3 exponential squared
-    bool flatFaces = false; // normal and colour taken once per triangle (Mesh::flatFaces)
+    bool flatFaces = false; // normal, colour and light taken once per triangle (Mesh::flatFaces)
 
     static constexpr int kCount = 128;
     int index() const {
