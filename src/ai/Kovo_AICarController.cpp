@@ -86,22 +86,33 @@ void Kovo_AICarController::castRays() {
     glm::vec3 origin = t.position();
     if (const GameObject* wheel = FrontLeftWheelCollider.get()) origin.y = wheel->transform().position().y;
     const glm::quat rotation = t.rotation();
+    std::array<glm::vec3, kRays.size()> directions;
+    std::array<int, kRays.size()> lengths;
+    glm::vec3 low = origin, high = origin;
+    for (std::size_t i = 0; i < kRays.size(); ++i) {
+        const Ray& ray = kRays[i];
+        lengths[i] = ray.length == RayLength::Wide ? wideRayLength : ray.length == RayLength::Tight ? tightRayLength : sideRayLength;
+        const float radians = glm::radians(ray.degrees);
+        directions[i] = rotation * glm::vec3(std::sin(radians), 0.0f, std::cos(radians));
+        const glm::vec3 end = origin + directions[i] * static_cast<float>(lengths[i]);
+        low = glm::min(low, end);
+        high = glm::max(high, end);
+    }
     float sum = 0.0f;
     bool anyHit = false;
-    for (const Ray& ray : kRays) {
-        const int length = ray.length == RayLength::Wide ? wideRayLength
-                           : ray.length == RayLength::Tight ? tightRayLength
-                                                           : sideRayLength;
-        const float radians = glm::radians(ray.degrees);
-        const glm::vec3 direction = rotation * glm::vec3(std::sin(radians), 0.0f, std::cos(radians));
-        RaycastHit hit;
-        // Trigger volumes (brake zones, checkpoints) and the rider's own body are seen through.
-        if (!world || !world->raycast(origin, direction, hit, static_cast<float>(length), obstacleLayers,
-                                      QueryTriggerInteraction::Ignore, rigid.get()))
-            continue;
-        if (!hit.collider || &hit.collider->transform().root() == &t) continue; // the rider's own rag doll
-        anyHit = true;
-        sum += lerp(ray.nearPush, 0.0f, hit.distance / static_cast<float>(length));
+    if (world) {
+        // The fan's own box (and a centimetre): the world looks only at what reaches into it.
+        const PhysicsWorld::RayArea fan(*world, low - glm::vec3(0.01f), high + glm::vec3(0.01f));
+        for (std::size_t i = 0; i < kRays.size(); ++i) {
+            RaycastHit hit;
+            // Trigger volumes (brake zones, checkpoints) and the rider's own body are seen through.
+            if (!world->raycast(origin, directions[i], hit, static_cast<float>(lengths[i]), obstacleLayers,
+                                QueryTriggerInteraction::Ignore, rigid.get()))
+                continue;
+            if (!hit.collider || &hit.collider->transform().root() == &t) continue; // the rider's own rag doll
+            anyHit = true;
+            sum += lerp(kRays[i].nearPush, 0.0f, hit.distance / static_cast<float>(lengths[i]));
+        }
     }
     raycasting = anyHit;
     rayInput = anyHit ? sum : 0.0f;

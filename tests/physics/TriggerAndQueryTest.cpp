@@ -152,6 +152,39 @@ TEST_F(PhysicsTest, RaysSeeTheWorldAsItIsAtEachCast) {
     EXPECT_FALSE(world.raycast({-5, 2, 0.52f}, {1, 0, 0}, hit, 10.0f)); // 2 cm past it
 }
 
+// A fan of rays from one place meets the same with the world told of the fan's box; a ray that
+// leaves the box, and scenery that comes while the box is kept, are met as ever.
+TEST_F(PhysicsTest, RaysWithinAKeptAreaMeetWhatTheyWouldWithout) {
+    ground();
+    const auto crateAt = [&](const char* name, glm::vec3 at) {
+        GameObject& crate = object(name);
+        crate.transform().setPosition(at);
+        crate.addComponent<BoxCollider>();
+    };
+    crateAt("Near", {4, 0.5f, 0});
+    crateAt("Behind", {-6, 0.5f, 1});
+    crateAt("Far", {0, 0.5f, -40});
+    steps(1);
+    const auto cast = [&](glm::vec3 direction, float length) {
+        RaycastHit hit;
+        return world.raycast({0, 0.5f, 0}, direction, hit, length) ? hit.collider->gameObject().name() : std::string("nothing");
+    };
+    const std::vector<std::pair<glm::vec3, float>> fan{{{1, 0, 0}, 10}, {{-1, 0, 0.15f}, 10}, {{0, 0, 1}, 10}, {{1, 0, 0.05f}, 10}};
+    const auto castFan = [&] {
+        std::vector<std::string> met;
+        for (const auto& [direction, length] : fan) met.push_back(cast(direction, length));
+        return met;
+    };
+    const std::vector<std::string> without = castFan();
+    EXPECT_EQ(without, (std::vector<std::string>{"Near", "Behind", "nothing", "Near"}));
+
+    const PhysicsWorld::RayArea area(world, {-10, 0, -10}, {10, 1, 10});
+    EXPECT_EQ(castFan(), without);
+    EXPECT_EQ(cast({0, 0, -1}, 50.0f), "Far");
+    crateAt("Late", {0, 0.5f, 5});
+    EXPECT_EQ(cast({0, 0, 1}, 10.0f), "Late");
+}
+
 TEST_F(PhysicsTest, RaysMeetALargeFloorExactlyFarFromItsCentre) {
     ground(0.0f, {4000.0f, 1.0f, 4000.0f});
     for (glm::vec3 from : {glm::vec3(0, 0.5f, 0), glm::vec3(1500, 0.5f, 1700), glm::vec3(-1900, 0.3f, 160)}) {

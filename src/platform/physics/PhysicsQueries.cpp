@@ -123,6 +123,12 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
     return true;
 }
 
+PhysicsWorld::RayArea::RayArea(PhysicsWorld& world, glm::vec3 low, glm::vec3 high) : world_(world) {
+    world_.impl_->broadphase.keepArea(toBt(low), toBt(high));
+}
+
+PhysicsWorld::RayArea::~RayArea() { world_.impl_->broadphase.dropArea(); }
+
 bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, LayerMask layerMask,
                       QueryTriggerInteraction triggers) {
     PhysicsWorld* world = PhysicsWorld::current();

@@ -44,6 +44,20 @@ public:
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                  const Rigidbody* ignore = nullptr);
 
+    // While one lives, rays that lie within its box (a rider's fan of rays from one place) test
+    // only the objects whose bounds reach into the box; a ray outside it is cast as ever. The
+    // answers are the same either way: an object clear of the box is clear of every ray in it.
+    class RayArea {
+    public:
+        RayArea(PhysicsWorld& world, glm::vec3 low, glm::vec3 high);
+        ~RayArea();
+        RayArea(const RayArea&) = delete;
+        RayArea& operator=(const RayArea&) = delete;
+
+    private:
+        PhysicsWorld& world_;
+    };
+
     // Loop hooks.
     void pollInput() override;
     void physicsStep(float dt) override;

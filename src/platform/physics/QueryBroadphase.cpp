@@ -5,6 +5,19 @@ namespace {
 
 constexpr btScalar kClear = 0.001f; // m
 
+// Whether a box lies wholly beyond `low`..`high` on some axis.
+bool clearOf(const btDbvtNode& leaf, const btVector3& low, const btVector3& high) {
+    const btVector3& mins = leaf.volume.Mins();
+    const btVector3& maxs = leaf.volume.Maxs();
+    return mins.x() > high.x() || mins.y() > high.y() || mins.z() > high.z() || maxs.x() < low.x() || maxs.y() < low.y() ||
+           maxs.z() < low.z();
+}
+
+bool within(const btVector3& low, const btVector3& high, const btVector3& areaLow, const btVector3& areaHigh) {
+    return low.x() >= areaLow.x() && low.y() >= areaLow.y() && low.z() >= areaLow.z() && high.x() <= areaHigh.x() &&
+           high.y() <= areaHigh.y() && high.z() <= areaHigh.z();
+}
+
 } // namespace
 
 btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
@@ -53,6 +66,14 @@ void QueryBroadphase::relist() {
         }
     }
     stale_ = false;
+    areaListed_ = false;
+}
+
+void QueryBroadphase::keepArea(const btVector3& low, const btVector3& high) {
+    areaKept_ = true;
+    areaListed_ = false;
+    areaLow_ = low;
+    areaHigh_ = high;
 }
 
 void QueryBroadphase::rayCandidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& objects) {
@@ -74,14 +95,17 @@ void QueryBroadphase::rayCandidates(const btVector3& from, const btVector3& to, 
     high.setMax(to);
     low -= slack;
     high += slack;
-    for (const btDbvtNode* leaf : leaves_) {
-        const btVector3& mins = leaf->volume.Mins();
-        const btVector3& maxs = leaf->volume.Maxs();
-        if (mins.x() > high.x() || mins.y() > high.y() || mins.z() > high.z() || maxs.x() < low.x() || maxs.y() < low.y() ||
-            maxs.z() < low.z())
-            continue;
+    const bool inArea = areaKept_ && within(low, high, areaLow_, areaHigh_);
+    if (inArea && !areaListed_) {
+        areaLeaves_.clear();
+        for (const btDbvtNode* leaf : leaves_)
+            if (!clearOf(*leaf, areaLow_, areaHigh_)) areaLeaves_.push_back(leaf);
+        areaListed_ = true;
+    }
+    for (const btDbvtNode* leaf : inArea ? areaLeaves_ : leaves_) {
+        if (clearOf(*leaf, low, high)) continue;
         // No margin round the ray: a box's bounds are its own.
-        btVector3 bounds[2] = {mins, maxs};
+        btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
         btScalar tmin = 1.0f;
         if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
         const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);

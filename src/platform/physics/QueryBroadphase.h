@@ -21,6 +21,9 @@ public:
 
     // Replaces `objects` with those whose bounds the segment crosses.
     void rayCandidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& objects);
+    // Until dropped, a segment within [low, high] looks only at the leaves that reach into it.
+    void keepArea(const btVector3& low, const btVector3& high);
+    void dropArea() { areaKept_ = false; }
 
 private:
     void relist();
@@ -28,6 +31,10 @@ private:
     std::vector<const btDbvtNode*> leaves_; // the dynamic tree's, then the fixed tree's
     std::vector<const btDbvtNode*> walk_;   // scratch of relist()
     bool stale_ = true;
+    bool areaKept_ = false;
+    bool areaListed_ = false; // areaLeaves_ picked from the leaves as they are listed now
+    btVector3 areaLow_, areaHigh_;
+    std::vector<const btDbvtNode*> areaLeaves_; // in the listed order
 };
 
 } // namespace vd
