@@ -13,6 +13,7 @@
 #include "platform/ui/UiHoles.h"
 #include "platform/ui/UiLayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <epoxy/gl.h>
 #include <filesystem>
@@ -49,6 +50,28 @@ Look lookOf(std::intptr_t texture) {
     }
 }
 
+// A GL buffer refilled every frame. Its storage is kept and only grows: storage made anew each
+// frame costs the driver fresh memory, and the first writes to it fault its pages in.
+struct StreamBuffer {
+    GLenum target;
+    GLuint name = 0;
+    GLsizeiptr capacity = 0; // bytes
+
+    explicit StreamBuffer(GLenum bufferTarget) : target(bufferTarget) { glGenBuffers(1, &name); }
+    ~StreamBuffer() { glDeleteBuffers(1, &name); }
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
+
+    void upload(const void* data, GLsizeiptr bytes) {
+        glBindBuffer(target, name);
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(target, 0, bytes, data);
+    }
+};
+
 } // namespace
 
 struct UiRenderer::Gpu {
@@ -56,16 +79,15 @@ struct UiRenderer::Gpu {
     gl::Program solid{"ui solid", shaders::kUiVertex, shaders::kUiSolidFragment};
     gl::Program flat{"ui flat", shaders::kUiFlatVertex, shaders::kUiFlatFragment};
     std::shared_ptr<Texture> fontAtlas;
-    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLuint vao = 0;
+    StreamBuffer vertices{GL_ARRAY_BUFFER}, elements{GL_ELEMENT_ARRAY_BUFFER};
     std::vector<ImDrawIdx> indices; // a list's, in batch order
 
     Gpu() {
         glGenVertexArrays(1, &vao);
-        glGenBuffers(1, &vbo);
-        glGenBuffers(1, &ebo);
         glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.name);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements.name);
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
@@ -73,11 +95,7 @@ struct UiRenderer::Gpu {
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     }
-    ~Gpu() {
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ebo);
-        glDeleteVertexArrays(1, &vao);
-    }
+    ~Gpu() { glDeleteVertexArrays(1, &vao); }
 
     gl::Program& programOf(Look look) {
         return look == Look::Textured ? textured : look == Look::Smooth ? solid : flat;
@@ -100,14 +118,11 @@ struct UiRenderer::Gpu {
         Look bound = Look::Textured;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
         for (int n = 0; n < data.CmdListsCount; ++n) {
             const ImDrawList* list = data.CmdLists[n];
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
-                         list->VtxBuffer.Data, GL_STREAM_DRAW);
+            vertices.upload(list->VtxBuffer.Data, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)));
             const std::vector<UiBatch> batches = batchDrawList(*list, indices);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(ImDrawIdx)), indices.data(),
-                         GL_STREAM_DRAW);
+            elements.upload(indices.data(), static_cast<GLsizeiptr>(indices.size() * sizeof(ImDrawIdx)));
             for (const UiBatch& batch : batches) {
                 const ImVec4 clip = batch.clip;
                 if (clip.z <= clip.x || clip.w <= clip.y) continue;
