@@ -15,11 +15,24 @@
 #include "platform/ui/UiRenderer.h"
 
 #include <nlohmann/json.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vd {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f; // s
+
+// The software rasteriser takes and frees its scenes' memory every frame; by default the C
+// library hands freed memory at the top of the heap back to the system and the next frame faults
+// it in again, page by page. Kept, it is reused.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
 
 // The current notice in a dark pill near the bottom of the screen.
 void drawNotice(UiPainter& painter, glm::vec2 size) {
@@ -55,6 +68,7 @@ Presentation* Presentation::start(Engine& engine, const PresentationOptions& opt
         return nullptr;
     }
     Window& shown = *window;
+    keepFreedMemory();
     Presentation& presentation = engine.addSystem<Presentation>(options, std::move(window));
     engine.addSystem<InputDevices>();
     engine.addSystem<UiInput>();
