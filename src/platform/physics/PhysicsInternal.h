@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vd {
@@ -88,6 +89,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderSlot>> colliders;
     std::vector<std::unique_ptr<BodySlot>> bodies;
     std::vector<ObjectRef<WheelCollider>> wheels;
+    std::vector<std::pair<WheelCollider*, Rigidbody*>> activeWheels; // scratch of simulateWheels, kept to spare a step its allocations
     TriggerTracker triggers;
     bool placementPending = false;
     std::vector<const btCollisionObject*> rayCandidates; // kept from cast to cast: a cast allocates nothing

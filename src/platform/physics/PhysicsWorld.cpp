@@ -236,7 +236,8 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 void PhysicsWorld::Impl::simulateWheels(float dt) {
-    std::vector<std::pair<WheelCollider*, Rigidbody*>> active;
+    auto& active = activeWheels;
+    active.clear();
     for (const auto& ref : wheels)
         if (WheelCollider* wheel = ref.get(); wheel && wheel->isActiveAndEnabled()) active.emplace_back(wheel, wheel->findBody());
     // Wheels on one body share it: each may stop only its part of the body's slide, and none
