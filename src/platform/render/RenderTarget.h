@@ -1,6 +1,7 @@
 #pragma once
-// An offscreen framebuffer: a colour texture (sampled by the edge-smoothing pass) and depth. The
-// 3D image renders into one at the quality level's resolution, the UI into one at the output
+// An offscreen framebuffer: a colour texture and depth. The 3D image renders into one at the
+// quality level's resolution (sampled by the copy into the window or by the edge smoothing); a
+// screenshot larger than the window, or a window without depth, is finished in one at the output
 // size. Internal.
 #include <cstdint>
 #include <glm/glm.hpp>
