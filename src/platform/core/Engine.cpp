@@ -69,13 +69,14 @@ template <typename Hook> void Engine::forEachLive(std::uint8_t hookBit, Hook hoo
         const GameObject& object = c->gameObject();
         if (object.activeInHierarchy() && !object.destroyQueued()) hook(*c);
     };
+    const auto visitFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < list.components.size(); ++i) visit(list.components[i]);
+    };
+    if (list.live.size() == list.components.size()) return visitFrom(0); // all live: the plain walk
     for (const std::size_t i : list.live) {
         visit(list.components[i]);
         // A hook woke or put to sleep components: the rest of the walk looks at every listed one.
-        if (list.liveChanges != Component::liveChanges_) {
-            for (std::size_t j = i + 1; j < list.components.size(); ++j) visit(list.components[j]);
-            return;
-        }
+        if (list.liveChanges != Component::liveChanges_) return visitFrom(i + 1);
     }
 }
 
