@@ -105,6 +105,7 @@ struct Renderer::Impl {
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
     GLuint copySampler = 0; // the copy's filter, apart from the scene image's own (the smoothing's)
+    GLuint pixelSampler = 0; // nearest, for the smoothing's whole-pixel look-ups
     RenderStats* stats = nullptr;
     int fogMode = 0; // of the camera being drawn
 
@@ -113,10 +114,16 @@ struct Renderer::Impl {
         glGenSamplers(1, &copySampler);
         glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenSamplers(1, &pixelSampler);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(pixelSampler, filter, GL_NEAREST);
+        glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     ~Impl() {
         if (!gl::contextAlive()) return;
         glDeleteSamplers(1, &copySampler);
+        glDeleteSamplers(1, &pixelSampler);
         glDeleteVertexArrays(1, &emptyVao);
     }
 
@@ -155,6 +162,7 @@ void Renderer::Impl::copyScene(glm::ivec2 size) {
 void Renderer::Impl::drawScreenPass(const gl::Program& program) {
     program.use();
     program.set("uScene", 0);
+    program.set("uScenePixels", 1);
     program.set("uTexel", 1.0f / glm::vec2(scene.size()));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats->drawCalls;
@@ -164,6 +172,10 @@ void Renderer::Impl::smooth(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    // The scene image filtered on unit 0, unfiltered on unit 1.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    glBindSampler(1, pixelSampler);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     glBindVertexArray(emptyVao);
@@ -174,6 +186,7 @@ void Renderer::Impl::smooth(glm::ivec2 size) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER); // mid depth beats only the edge marks at the near plane
     drawScreenPass(edgeSmooth);
+    glBindSampler(1, 0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DEPTH_TEST);

@@ -216,31 +216,34 @@ void main() { fragColor = texture(uScene, vUv); }
 // start with this part, so that they agree on what is an edge.
 const char* const kEdgeCommon = R"(#version 330 core
 in vec2 vUv;
-uniform sampler2D uScene;
+uniform sampler2D uScene;      // filtered, for the blend's taps between pixels
+uniform sampler2D uScenePixels; // the same image unfiltered, for whole pixels
 uniform vec2 uTexel; // 1 / the image's size
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 texel(ivec2 p, int dx, int dy) { return texelFetch(uScene, p + ivec2(dx, dy), 0).rgb; }
+// A pixel of the image at a fixed offset from this one: software GL looks it up cheaper this way
+// than by index, and the image's own edge stands in beyond it.
+#define PIXEL(dx, dy) textureOffset(uScenePixels, vUv, ivec2(dx, dy)).rgb
+vec3 centrePixel() { return texture(uScenePixels, vUv).rgb; }
 // The brightness of the four diagonal neighbours and the range over them and the centre.
 struct Corners { float nw, ne, sw, se, lo, hi; };
-Corners corners(ivec2 p, vec3 centre) {
+Corners corners(vec3 centre) {
     Corners c;
-    c.nw = luma(texel(p, -1, 1)); c.ne = luma(texel(p, 1, 1));
-    c.sw = luma(texel(p, -1, -1)); c.se = luma(texel(p, 1, -1));
+    c.nw = luma(PIXEL(-1, 1)); c.ne = luma(PIXEL(1, 1));
+    c.sw = luma(PIXEL(-1, -1)); c.se = luma(PIXEL(1, -1));
     float m = luma(centre);
     c.lo = min(m, min(min(c.nw, c.ne), min(c.sw, c.se)));
     c.hi = max(m, max(max(c.nw, c.ne), max(c.sw, c.se)));
     return c;
 }
 bool isEdge(Corners c) { return !(c.hi - c.lo < max(0.05, c.hi * 0.125)); }
-ivec2 pixel() { return ivec2(vUv / uTexel); }
 )";
 
 const char* const kEdgeMarkFragment = R"(
 void main() {
-    vec3 centre = texel(pixel(), 0, 0);
+    vec3 centre = centrePixel();
     fragColor = vec4(centre, 1.0);
-    gl_FragDepth = isEdge(corners(pixel(), centre)) ? 0.0 : 1.0;
+    gl_FragDepth = isEdge(corners(centre)) ? 0.0 : 1.0;
 }
 )";
 
@@ -249,7 +252,7 @@ void main() {
 const char* const kEdgeSmoothFragment = R"(
 vec3 at(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
 void main() {
-    Corners c = corners(pixel(), texel(pixel(), 0, 0));
+    Corners c = corners(centrePixel());
     vec2 dir = vec2(-((c.nw + c.ne) - (c.sw + c.se)), (c.nw + c.sw) - (c.ne + c.se));
     float reduce = max((c.nw + c.ne + c.sw + c.se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0);
