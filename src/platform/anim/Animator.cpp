@@ -32,12 +32,13 @@ bool Animator::knownParameter(std::string_view name, const std::vector<std::stri
 
 void Animator::setFloat(std::string_view name, float value) {
     // Without a controller no parameter is known (and the list is not copied to find that out).
-    if (controller && knownParameter(name, controller->floatParameters))
-        floats_[std::string(name)] = value;
+    if (!controller || !knownParameter(name, controller->floatParameters)) return;
+    if (const auto it = floats_.find(name); it != floats_.end()) it->second = value;
+    else floats_.emplace(name, value);
 }
 
 float Animator::getFloat(std::string_view name) const {
-    const auto it = floats_.find(std::string(name));
+    const auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/ObjectRef.h"
 
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -121,7 +122,12 @@ private:
     bool knownParameter(std::string_view name, const std::vector<std::string>& list) const;
 
     std::vector<LayerState> layers_;
-    std::unordered_map<std::string, float> floats_;
+    // Looked up by the caller's view of a name, without making a string of it on every set.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, float, NameHash, std::equal_to<>> floats_;
     std::unordered_set<std::string> triggers_;
     std::array<Goal, kIKGoalCount> goals_{};
     glm::vec3 lookAtPosition_{0.0f};
