@@ -104,16 +104,14 @@ struct Renderer::Impl {
     gl::RenderTarget scene, output;
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
-    GLuint copySampler = 0; // the copy's filter, apart from the scene image's own (the smoothing's)
-    GLuint pixelSampler = 0; // nearest, for the smoothing's whole-pixel look-ups
+    // Nearest, for whole pixels of the scene image: the smoothing's look-ups and the copy at a
+    // whole factor. The image's own filter stays linear, for the blend's taps and other scales.
+    GLuint pixelSampler = 0;
     RenderStats* stats = nullptr;
     int fogMode = 0; // of the camera being drawn
 
     Impl() {
         glGenVertexArrays(1, &emptyVao);
-        glGenSamplers(1, &copySampler);
-        glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenSamplers(1, &pixelSampler);
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
             glSamplerParameteri(pixelSampler, filter, GL_NEAREST);
@@ -122,7 +120,6 @@ struct Renderer::Impl {
     }
     ~Impl() {
         if (!gl::contextAlive()) return;
-        glDeleteSamplers(1, &copySampler);
         glDeleteSamplers(1, &pixelSampler);
         glDeleteVertexArrays(1, &emptyVao);
     }
@@ -144,16 +141,14 @@ struct Renderer::Impl {
 };
 
 void Renderer::Impl::copyScene(glm::ivec2 size) {
-    const GLint filter = gl::enlargesByWholeFactor(scene.size(), size) ? GL_NEAREST : GL_LINEAR;
-    glSamplerParameteri(copySampler, GL_TEXTURE_MIN_FILTER, filter);
-    glSamplerParameteri(copySampler, GL_TEXTURE_MAG_FILTER, filter);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
-    glBindSampler(0, copySampler);
+    // Square blocks of pixels at a whole factor, the image's own filter otherwise.
+    glBindSampler(0, gl::enlargesByWholeFactor(scene.size(), size) ? pixelSampler : 0);
     glBindVertexArray(emptyVao);
     drawScreenPass(copy);
     glBindSampler(0, 0);

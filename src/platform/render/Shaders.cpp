@@ -201,8 +201,8 @@ void main() {
 }
 )";
 
-// The 3D image scaled into the window: one texture look-up a pixel, filtered by the sampler the
-// copy binds (a software rasteriser draws this cheaper than it blits).
+// The 3D image scaled into the window: one texture look-up a pixel, nearest or filtered as the
+// copy binds it (a software rasteriser draws this cheaper than it blits).
 const char* const kCopyFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
