@@ -46,12 +46,11 @@ void RenderTarget::bind() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-void RenderTarget::blitTo(const RenderTarget* to, glm::ivec2 windowSize) const {
-    const glm::ivec2 dst = to ? to->size_ : windowSize;
+void RenderTarget::blitToWindow(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo_ : 0);
-    const GLenum filter = enlargesByWholeFactor(size_, dst) ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, dst.x, dst.y, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const GLenum filter = enlargesByWholeFactor(size_, windowSize) ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -23,9 +23,9 @@ public:
     std::uint32_t colorTexture() const { return color_; }
     std::uint32_t framebuffer() const { return fbo_; }
 
-    // Copies colour into another target (or the window when `to` is null), scaled to fit: square
-    // blocks of pixels when enlarged by a whole factor, filtered otherwise.
-    void blitTo(const RenderTarget* to, glm::ivec2 windowSize = {}) const;
+    // Copies colour into the window's framebuffer of `windowSize`, scaled to fit: square blocks of
+    // pixels when enlarged by a whole factor, filtered otherwise.
+    void blitToWindow(glm::ivec2 windowSize) const;
     // Top row first, RGB.
     std::vector<std::uint8_t> readRgb() const;
     // The window's own framebuffer as a target to draw into.

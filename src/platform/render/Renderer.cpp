@@ -436,7 +436,7 @@ void Renderer::render() {
             Log::error("Screenshot failed: ", shot->error);
     }
     if (keepFrames_) lastFrame_ = gl::readRgb(drawn, outputSize_);
-    if (ownImage) d.output.blitTo(nullptr, window);
+    if (ownImage) d.output.blitToWindow(window);
     window_.swap();
 }
 
