@@ -41,24 +41,12 @@ void RenderTarget::ensure(glm::ivec2 size) {
         throw std::runtime_error("an offscreen framebuffer is incomplete");
 }
 
-void RenderTarget::bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, size_.x, size_.y);
-}
-
 void RenderTarget::blitToWindow(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const GLenum filter = enlargesByWholeFactor(size_, windowSize) ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-std::vector<std::uint8_t> RenderTarget::readRgb() const { return gl::readRgb(fbo_, size_); }
-
-void RenderTarget::bindWindow(glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
 }
 
 bool enlargesByWholeFactor(glm::ivec2 from, glm::ivec2 to) {

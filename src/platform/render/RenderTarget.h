@@ -18,7 +18,6 @@ public:
 
     // Reallocates when the size changed.
     void ensure(glm::ivec2 size);
-    void bind() const;
     glm::ivec2 size() const { return size_; }
     std::uint32_t colorTexture() const { return color_; }
     std::uint32_t framebuffer() const { return fbo_; }
@@ -26,10 +25,6 @@ public:
     // Copies colour into the window's framebuffer of `windowSize`, scaled to fit: square blocks of
     // pixels when enlarged by a whole factor, filtered otherwise.
     void blitToWindow(glm::ivec2 windowSize) const;
-    // Top row first, RGB.
-    std::vector<std::uint8_t> readRgb() const;
-    // The window's own framebuffer as a target to draw into.
-    static void bindWindow(glm::ivec2 size);
 
 private:
     void release();
