@@ -63,7 +63,7 @@ Program& Program::operator=(Program&& other) noexcept {
 void Program::use() const { glUseProgram(id_); }
 
 int Program::uniform(const char* name) const {
-    auto it = locations_.find(name);
+    auto it = locations_.find(std::string_view(name));
     if (it == locations_.end()) it = locations_.emplace(name, glGetUniformLocation(id_, name)).first;
     return it->second;
 }

@@ -2,7 +2,9 @@
 // A linked GLSL program with its uniform locations looked up once. Internal to the renderer.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace vd::gl {
@@ -30,8 +32,13 @@ public:
     void set(const char* name, const glm::mat4& value) const;
 
 private:
+    // Looked up by the caller's own characters: no string is made for a name already known.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     std::uint32_t id_ = 0;
-    mutable std::unordered_map<std::string, int> locations_;
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 } // namespace vd::gl
