@@ -108,7 +108,6 @@ void SceneManager::destroyNow(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
         object.transform().parent_ = nullptr;
-        object.transform().noteChange();
     }
     object.scene().release(object); // frees the object and its components
 }
