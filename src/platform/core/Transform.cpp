@@ -162,14 +162,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
-    noteChange();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
-        noteChange();
     }
+    noteChange();
     owner_->onParentChanged();
 }
 
