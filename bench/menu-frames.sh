@@ -6,6 +6,9 @@
 # frame of its --report and the CPU time a frame (perf stat's task-clock, every thread of the
 # game: it moves far less with the machine's load than the wall clock). CORES (default 4,5) are
 # the two cores it is pinned to; VARDUNE names another binary than build/vardune.
+# INSTRUCTIONS=1 counts instead the instructions a frame of every thread (the rasteriser's too)
+# under valgrind's callgrind, offscreen at a fixed frame time: the same count on a busy machine
+# or a quiet one (about five minutes a screen; the kernel's time is not in it).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 quality="${1:-0}"
@@ -26,16 +29,40 @@ route() {
     esac
 }
 
+# The presses to the screen, the quality switched first when asked.
+steps() {
+    if [ "$quality" = 5 ]; then
+        echo "press MainMenuManager.openSettings"
+        echo "press SettingMenuManger.ToggleQuality"
+        echo "wait 2"
+        echo "press MainMenuManager.CloseSubMenu"
+    fi
+    route "$1"
+}
+
+# Instructions of 30 frames less those of 6, over 24: start-up and the route drop out.
+instructions() {
+    local counts=()
+    for frames in 6 30; do
+        { steps "$1"; echo "wait 0.5"; echo "frames $frames"; echo "quit"; } > "$work/i$frames.txt"
+        LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c "${CORES:-4,5}" \
+            valgrind --tool=callgrind --smc-check=all-non-file --callgrind-out-file="$work/cg$frames" \
+            "${VARDUNE:-$here/build/vardune}" --script "$work/i$frames.txt" --data-dir "$work/i$frames" --ads never \
+            --fixed-frame-time > /dev/null 2>&1 &
+    done
+    wait
+    for frames in 6 30; do counts+=("$(grep -m1 '^summary:' "$work/cg$frames" | cut -d' ' -f2)"); done
+    python3 -c "print(f'$1 q$quality {(${counts[1]} - ${counts[0]}) / 24 / 1e6:.1f} M instructions a frame')"
+}
+
 for screen in "${screens[@]}"; do
+    if [ -n "${INSTRUCTIONS:-}" ]; then
+        instructions "$screen"
+        continue
+    fi
     script="$work/$screen.txt"
     {
-        if [ "$quality" = 5 ]; then
-            echo "press MainMenuManager.openSettings"
-            echo "press SettingMenuManger.ToggleQuality"
-            echo "wait 2"
-            echo "press MainMenuManager.CloseSubMenu"
-        fi
-        route "$screen"
+        steps "$screen"
         echo "wait ${HOLD:-8}"
         echo "quit"
     } > "$script"
