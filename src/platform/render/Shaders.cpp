@@ -263,14 +263,16 @@ void main() {
 }
 )";
 
-// ImGui draw lists: pixel positions, a texture and a colour per vertex.
-const char* const kUiVertex = R"(#version 330 core
+// ImGui draw lists: pixel positions, a texture and a colour per vertex. The UI programs' sources,
+// compiled with PER_TRIANGLE (`flat` for fills of one colour over each triangle, taken as it is
+// rather than interpolated for every pixel, else empty) defined in front.
+const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
-out vec4 vColor;
+PER_TRIANGLE out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -278,7 +280,7 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
+const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -288,27 +290,8 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 
 // Solid UI fills: the colour alone. A software rasteriser pays for every texture sample, and
 // half the menu's pixels are plain panels.
-const char* const kUiSolidFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-// The inside of a UI box: one colour over each triangle, taken as it is rather than interpolated
-// for every pixel.
-const char* const kUiFlatVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-flat out vec4 vColor;
-void main() {
-    vColor = aColor;
-    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-
-const char* const kUiFlatFragment = R"(#version 330 core
-flat in vec4 vColor;
+const char* const kUiSolidFragment = R"(
+PER_TRIANGLE in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";

@@ -17,7 +17,5 @@ extern const char* const kEdgeSmoothFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kUiSolidFragment;
-extern const char* const kUiFlatVertex;
-extern const char* const kUiFlatFragment;
 
 } // namespace vd::shaders

@@ -18,6 +18,7 @@
 #include <epoxy/gl.h>
 #include <filesystem>
 #include <imgui.h>
+#include <string>
 
 namespace vd {
 namespace {
@@ -35,6 +36,11 @@ ImFont* loadFont(const char* file, float size) {
     ImFontConfig config;
     config.SizePixels = size;
     return io.Fonts->AddFontDefault(&config);
+}
+
+// A UI program's source, its colour taken over each triangle as it is when `perTriangle`.
+std::string uiSource(const char* body, bool perTriangle) {
+    return std::string("#version 330 core\n#define PER_TRIANGLE ") + (perTriangle ? "flat" : "") + "\n" + body;
 }
 
 // How a draw's pixels are made: sampled from a texture, a colour interpolated over each
@@ -75,9 +81,9 @@ struct StreamBuffer {
 } // namespace
 
 struct UiRenderer::Gpu {
-    gl::Program textured{"ui", shaders::kUiVertex, shaders::kUiFragment};
-    gl::Program solid{"ui solid", shaders::kUiVertex, shaders::kUiSolidFragment};
-    gl::Program flat{"ui flat", shaders::kUiFlatVertex, shaders::kUiFlatFragment};
+    gl::Program textured{"ui", uiSource(shaders::kUiVertex, false).c_str(), uiSource(shaders::kUiFragment, false).c_str()};
+    gl::Program solid{"ui solid", uiSource(shaders::kUiVertex, false).c_str(), uiSource(shaders::kUiSolidFragment, false).c_str()};
+    gl::Program flat{"ui flat", uiSource(shaders::kUiVertex, true).c_str(), uiSource(shaders::kUiSolidFragment, true).c_str()};
     std::shared_ptr<Texture> fontAtlas;
     GLuint vao = 0;
     StreamBuffer vertices{GL_ARRAY_BUFFER}, elements{GL_ELEMENT_ARRAY_BUFFER};
