@@ -25,8 +25,9 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f; // s
 
 // The software rasteriser takes and frees its scenes' memory every frame; by default the C
-// library hands freed memory at the top of the heap back to the system and the next frame faults
-// it in again, page by page. Kept, it is reused.
+// library hands freed memory at the top of the heap back to the system, and unmaps big blocks
+// (mapped on their own) as they are freed, so the next frame faults them in again, page by page.
+// Kept in the heap, it is reused.
 void keepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
