@@ -7,10 +7,10 @@
 #include "platform/anim/Pose.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NameMap.h"
 #include "platform/core/ObjectRef.h"
 
 #include <array>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -122,12 +122,7 @@ private:
     bool knownParameter(std::string_view name, const std::vector<std::string>& list) const;
 
     std::vector<LayerState> layers_;
-    // Looked up by the caller's view of a name, without making a string of it on every set.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, float, NameHash, std::equal_to<>> floats_;
+    NameMap<float> floats_; // found by the caller's view of a name, without making a string on every set
     std::unordered_set<std::string> triggers_;
     std::array<Goal, kIKGoalCount> goals_{};
     glm::vec3 lookAtPosition_{0.0f};

@@ -1,11 +1,10 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once. Internal to the renderer.
+#include "platform/core/NameMap.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace vd::gl {
 
@@ -32,13 +31,8 @@ public:
     void set(const char* name, const glm::mat4& value) const;
 
 private:
-    // Looked up by the caller's own characters: no string is made for a name already known.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
     std::uint32_t id_ = 0;
-    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
+    mutable NameMap<int> locations_; // no string is made for a name already known
 };
 
 } // namespace vd::gl
