@@ -204,6 +204,23 @@ TEST_F(SceneRenderTest, EdgeSmoothingChangesEdgesOnly) {
     EXPECT_LT(changed, area / 10) << "flat areas are copied as they are";
 }
 
+// What an overlay says it will cover is not drawn in the 3D image: nothing paints over it here, so
+// the background shows there, and the box beside it. (With shadows the pass before leaves faces
+// culled.)
+TEST_F(SceneRenderTest, PixelsAnOverlayWillCoverAreNotDrawn) {
+    renderer->addOverlay({[](glm::ivec2, int, std::vector<ScreenRect>& covered) { covered.push_back({{150, 80}, {170, 100}}); },
+                          [](glm::ivec2) {}});
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "quality " << level);
+        QualitySettings::setQualityLevel(level);
+        frames(1);
+        EXPECT_LT(pixel(160, 90).r, 60) << "inside, the background";
+        EXPECT_GT(pixel(147, 90).r, 80) << "beside it, the box";
+        EXPECT_EQ(renderer->lastFrame().pixelsLeftOut, 400u);
+    }
+    QualitySettings::setQualityLevel(5);
+}
+
 class NoDepthWindowTest : public SceneRenderTest {
 protected:
     NoDepthWindowTest() { windowOptions.depthBits = 0; }

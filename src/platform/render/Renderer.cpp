@@ -3,12 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CoveredPixels.h"
 #include "platform/render/EnabledSet.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PixelBoxBatch.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RasteriserThreads.h"
 #include "platform/render/RenderSettings.h"
@@ -100,7 +102,11 @@ struct Renderer::Impl {
                          (std::string(shaders::kEdgeCommon) + shaders::kEdgeMarkFragment).c_str()};
     gl::Program edgeSmooth{"edge smoothing", shaders::kScreenVertex,
                            (std::string(shaders::kEdgeCommon) + shaders::kEdgeSmoothFragment).c_str()};
-    gl::Program copy{"copy", shaders::kScreenVertex, shaders::kCopyFragment};
+    gl::Program copy{"copy", shaders::kPixelBoxVertex, shaders::kCopyFragment};
+    gl::Program nearDepth{"near depth", shaders::kPixelBoxVertex, shaders::kDepthOnlyFragment};
+    // A batch apiece: refilling a buffer that a draw of the same frame reads makes the rasteriser
+    // finish that draw first, half-way through the frame.
+    gl::PixelBoxBatch nearBoxes, copyBoxes;
     gl::RenderTarget scene, output;
     gl::ShadowMap shadowMap;
     GLuint emptyVao = 0;
@@ -117,6 +123,11 @@ struct Renderer::Impl {
             glSamplerParameteri(pixelSampler, filter, GL_NEAREST);
         glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        nearDepth.use();
+        nearDepth.set("uDepth", -1.0f);
+        copy.use();
+        copy.set("uScene", 0);
+        copy.set("uDepth", 0.0f);
     }
     ~Impl() {
         if (!gl::contextAlive()) return;
@@ -124,8 +135,12 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &emptyVao);
     }
 
-    // Into `framebuffer` (0: the window's), of `size`.
-    void drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size, const QualityLevel& quality);
+    // Into `framebuffer` (0: the window's), of `size`, leaving out the `hidden` pixels.
+    void drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size, const QualityLevel& quality,
+                    std::span<const gl::PixelBox> hidden);
+    // Depth at the near plane in the `hidden` pixels of the bound framebuffer of `size`: nothing
+    // drawn after it is shaded there.
+    void nearDepthIn(std::span<const gl::PixelBox> hidden, glm::ivec2 size);
     glm::mat4 renderShadows(const Camera& camera, int mapSize, float drawDistance);
     void drawSky(const glm::mat4& viewProjection, const Material& skyMaterial);
     // With `shadowed`, lit surfaces look the shadow map up; with `fogged`, the fog applies;
@@ -136,11 +151,20 @@ struct Renderer::Impl {
     // depth buffer for the edge marks.
     void smooth(glm::ivec2 size);
     void drawScreenPass(const gl::Program& program);
-    // The scene image scaled into the bound framebuffer of `size`.
-    void copyScene(glm::ivec2 size);
+    // The scene image scaled into the `shown` pixels of the bound framebuffer of `size`.
+    void copyScene(glm::ivec2 size, std::span<const gl::PixelBox> shown);
 };
 
-void Renderer::Impl::copyScene(glm::ivec2 size) {
+void Renderer::Impl::nearDepthIn(std::span<const gl::PixelBox> hidden, glm::ivec2 size) {
+    if (hidden.empty()) return;
+    glDisable(GL_CULL_FACE); // the shadow pass leaves it on
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    nearBoxes.draw(nearDepth, hidden, size);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    ++stats->drawCalls;
+}
+
+void Renderer::Impl::copyScene(glm::ivec2 size, std::span<const gl::PixelBox> shown) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -149,8 +173,8 @@ void Renderer::Impl::copyScene(glm::ivec2 size) {
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     // Square blocks of pixels at a whole factor, the image's own filter otherwise.
     glBindSampler(0, gl::enlargesByWholeFactor(scene.size(), size) ? pixelSampler : 0);
-    glBindVertexArray(emptyVao);
-    drawScreenPass(copy);
+    copyBoxes.draw(copy, shown, size);
+    ++stats->drawCalls;
     glBindSampler(0, 0);
 }
 
@@ -268,7 +292,7 @@ glm::mat4 Renderer::Impl::renderShadows(const Camera& camera, int mapSize, float
 }
 
 void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer, glm::ivec2 size,
-                                const QualityLevel& quality) {
+                                const QualityLevel& quality, std::span<const gl::PixelBox> hidden) {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
     const float farPlane = std::max(camera.farClipPlane * quality.drawDistance, camera.nearClipPlane * 2.0f);
     const glm::mat4 viewProjection = camera.projectionMatrix(aspect, quality.drawDistance) * camera.viewMatrix();
@@ -286,6 +310,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     const Color background = RenderSettings::fog ? RenderSettings::fogColor : camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    nearDepthIn(hidden, size);
 
     // Fog closes in with the draw distance, so that the far edge fades instead of popping.
     const float fogEnd = std::min(RenderSettings::fogEndDistance, farPlane);
@@ -405,26 +430,38 @@ void Renderer::render() {
     for (Camera* c : EnabledSet<Camera>::members())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    // The overlays laid out first: what they paint opaque needs no 3D image below it. The edge
+    // smoothing looks round each pixel, so it keeps the whole image.
+    const int superSize = shot ? shot->superSize : 1;
+    covered_.clear();
+    for (const Overlay& overlay : overlays_) overlay.prepare(outputSize_, superSize, covered_);
+    if (quality.antiAliasing) covered_.clear();
+    const std::vector<gl::PixelBox> hidden =
+        direct ? gl::imagePixelsUnder(covered_, outputSize_, outputSize_, false)
+               : gl::imagePixelsUnder(covered_, outputSize_, sceneSize, !gl::enlargesByWholeFactor(sceneSize, outputSize_));
     if (cameras.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
         glViewport(0, 0, sceneSize.x, sceneSize.y);
         glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) d.drawCamera(*camera, sceneTarget, sceneSize, quality);
+    for (const gl::PixelBox& box : hidden)
+        stats_.pixelsLeftOut += static_cast<std::size_t>((box.max.x - box.min.x) * (box.max.y - box.min.y));
+    for (const Camera* camera : cameras) d.drawCamera(*camera, sceneTarget, sceneSize, quality, hidden);
 
     if (quality.antiAliasing) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawn);
         d.smooth(outputSize_);
     } else if (!direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawn);
-        d.copyScene(outputSize_);
+        d.copyScene(outputSize_, gl::pixelsAround(covered_, outputSize_));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
     glViewport(0, 0, outputSize_.x, outputSize_.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (const Overlay& overlay : overlays_) overlay(outputSize_, shot ? shot->superSize : 1);
+    for (const Overlay& overlay : overlays_) overlay.draw(outputSize_);
 
     if (shot) {
         const std::vector<std::uint8_t> pixels = gl::readRgb(drawn, outputSize_);

@@ -4,8 +4,9 @@
 // particles) into an image at the quality level's resolution (or straight into the window when
 // nothing is done to it afterwards), smooths its edges or scales it into the window, then draws
 // the overlays (UI, developer overlay) at full resolution, takes any waiting screenshot and shows
-// the frame.
+// the frame. Pixels the overlays paint opaque are left out of the 3D image and its scaling.
 #include "platform/core/Engine.h"
+#include "platform/core/ScreenRect.h"
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -20,18 +21,25 @@ struct RenderStats {
     int drawCalls = 0;
     std::size_t triangles = 0;
     int culled = 0; // renderers skipped by distance or view
+    std::size_t pixelsLeftOut = 0; // of the 3D image, where the overlays paint opaque
 };
 
 class Renderer : public EngineSystem {
 public:
-    // `superSize` > 1 while a screenshot is drawn larger than the window.
-    using Overlay = std::function<void(glm::ivec2 outputSize, int superSize)>;
+    // Drawn over the 3D image at full resolution. `prepare` runs before the 3D image: it lays
+    // the overlay out for the output size (`superSize` > 1 while a screenshot is drawn larger
+    // than the window) and adds to `covered` the rectangles it will paint opaque, whatever lies
+    // below (output pixels, origin bottom left): the 3D image leaves those out.
+    struct Overlay {
+        std::function<void(glm::ivec2 outputSize, int superSize, std::vector<ScreenRect>& covered)> prepare;
+        std::function<void(glm::ivec2 outputSize)> draw;
+    };
 
     explicit Renderer(Window& window);
     ~Renderer() override;
 
     void render() override;
-    // Drawn after the 3D image, in the order added, in output pixels.
+    // Drawn after the 3D image, in the order added.
     void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
     const RenderStats& lastFrame() const { return stats_; }
@@ -50,6 +58,7 @@ private:
     Window& window_;
     std::unique_ptr<Impl> impl_;
     std::vector<Overlay> overlays_;
+    std::vector<ScreenRect> covered_; // this frame's, kept for its storage
     RenderStats stats_;
     glm::ivec2 outputSize_{0};
     bool keepFrames_ = false;

@@ -201,13 +201,32 @@ void main() {
 }
 )";
 
+// Boxes of whole pixels of a target of uTarget pixels, at the depth uDepth (-1: the near plane),
+// with the target's texture coordinates.
+const char* const kPixelBoxVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uTarget;
+uniform float uDepth;
+out vec2 vUv;
+void main() {
+    vUv = aPixel / uTarget;
+    gl_Position = vec4(vUv * 2.0 - 1.0, uDepth, 1.0);
+}
+)";
+
 // The 3D image scaled into the window: one texture look-up a pixel, nearest or filtered as the
-// copy binds it (a software rasteriser draws this cheaper than it blits).
+// copy binds it. A look-up at interpolated coordinates and nothing else is a software
+// rasteriser's fast path, far cheaper than a blit or coordinates worked out per pixel.
 const char* const kCopyFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColor;
 void main() { fragColor = texture(uScene, vUv); }
+)";
+
+// Depth alone.
+const char* const kDepthOnlyFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Edge smoothing after the image is drawn, in two passes: the first copies the image and marks

@@ -9,7 +9,9 @@ extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kScreenVertex;
+extern const char* const kPixelBoxVertex;
 extern const char* const kCopyFragment;
+extern const char* const kDepthOnlyFragment;
 // The edge passes' fragment sources follow kEdgeCommon.
 extern const char* const kEdgeCommon;
 extern const char* const kEdgeMarkFragment;

@@ -86,6 +86,7 @@ Presentation* Presentation::start(Engine& engine, const PresentationOptions& opt
                {"draw_calls", r ? r->lastFrame().drawCalls : 0},
                {"triangles", r ? r->lastFrame().triangles : 0},
                {"culled", r ? r->lastFrame().culled : 0},
+               {"pixels_left_out", r ? r->lastFrame().pixelsLeftOut : 0},
                {"gl_renderer", Window::current() ? Window::current()->rendererName() : ""}};
     });
     return &presentation;

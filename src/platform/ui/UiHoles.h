@@ -10,16 +10,14 @@
 
 namespace vd {
 
-// `area` without the holes, as rectangles that tile it edge to edge: slabs between the holes'
-// upper and lower edges, each slab's pieces joined to equal ones right above them.
-std::vector<UiRect> areaAroundHoles(const UiRect& area, std::span<const UiRect> holes);
-
 class HiddenParts {
 public:
     explicit HiddenParts(std::span<const UiEntry> entries);
     // The opaque parts of the entries after `index` that overlap its box, clipped to the box.
     // Valid until the next call.
     std::span<const UiRect> after(std::size_t index, const UiRect& box);
+    // Every entry's opaque parts, added to `out`.
+    void addAllTo(std::vector<UiRect>& out) const;
 
 private:
     struct Part {

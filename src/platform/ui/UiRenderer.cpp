@@ -6,6 +6,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/StreamBuffer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -56,28 +57,6 @@ Look lookOf(std::intptr_t texture) {
     }
 }
 
-// A GL buffer refilled every frame. Its storage is kept and only grows: storage made anew each
-// frame costs the driver fresh memory, and the first writes to it fault its pages in.
-struct StreamBuffer {
-    GLenum target;
-    GLuint name = 0;
-    GLsizeiptr capacity = 0; // bytes
-
-    explicit StreamBuffer(GLenum bufferTarget) : target(bufferTarget) { glGenBuffers(1, &name); }
-    ~StreamBuffer() { glDeleteBuffers(1, &name); }
-    StreamBuffer(const StreamBuffer&) = delete;
-    StreamBuffer& operator=(const StreamBuffer&) = delete;
-
-    void upload(const void* data, GLsizeiptr bytes) {
-        glBindBuffer(target, name);
-        if (bytes > capacity) {
-            capacity = std::max(bytes, capacity * 2);
-            glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
-        }
-        glBufferSubData(target, 0, bytes, data);
-    }
-};
-
 } // namespace
 
 struct UiRenderer::Gpu {
@@ -86,7 +65,7 @@ struct UiRenderer::Gpu {
     gl::Program flat{"ui flat", uiSource(shaders::kUiVertex, true).c_str(), uiSource(shaders::kUiSolidFragment, true).c_str()};
     std::shared_ptr<Texture> fontAtlas;
     GLuint vao = 0;
-    StreamBuffer vertices{GL_ARRAY_BUFFER}, elements{GL_ELEMENT_ARRAY_BUFFER};
+    gl::StreamBuffer vertices{GL_ARRAY_BUFFER}, elements{GL_ELEMENT_ARRAY_BUFFER};
     std::vector<ImDrawIdx> indices; // a list's, in batch order
 
     Gpu() {
@@ -173,7 +152,8 @@ UiRenderer::UiRenderer(Renderer& renderer) {
     ImGui::StyleColorsDark();
     ImGui::GetStyle().WindowRounding = 6.0f;
     g_current = this;
-    renderer.addOverlay([this](glm::ivec2 size, int superSize) { draw(size, superSize); });
+    renderer.addOverlay({[this](glm::ivec2 size, int superSize, std::vector<ScreenRect>& covered) { prepare(size, superSize, covered); },
+                         [this](glm::ivec2 size) { draw(size); }});
 }
 
 UiRenderer::~UiRenderer() {
@@ -183,7 +163,7 @@ UiRenderer::~UiRenderer() {
 
 UiRenderer* UiRenderer::current() { return g_current; }
 
-void UiRenderer::draw(glm::ivec2 outputSize, int superSize) {
+void UiRenderer::prepare(glm::ivec2 outputSize, int superSize, std::vector<ScreenRect>& covered) {
     ImGui::SetCurrentContext(static_cast<ImGuiContext*>(context_));
     ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 size(outputSize);
@@ -201,6 +181,7 @@ void UiRenderer::draw(glm::ivec2 outputSize, int superSize) {
     UiPainter painter(ImGui::GetBackgroundDrawList(), regular_, bold_, size);
     const std::vector<UiEntry> entries = UiLayout::collect();
     HiddenParts hidden(entries);
+    hidden.addAllTo(covered);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         painter.setHidden(hidden.after(i, entries[i].box));
         entries[i].graphic->paint(painter, entries[i].box);
@@ -211,6 +192,10 @@ void UiRenderer::draw(glm::ivec2 outputSize, int superSize) {
     Canvas::setScreenSize(size / static_cast<float>(superSize));
 
     ImGui::Render();
+}
+
+void UiRenderer::draw(glm::ivec2 outputSize) {
+    ImGui::SetCurrentContext(static_cast<ImGuiContext*>(context_));
     gpu_->render(*ImGui::GetDrawData(), outputSize);
 }
 

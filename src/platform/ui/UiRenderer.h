@@ -24,11 +24,15 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void addPanel(Panel panel) { panels_.push_back(std::move(panel)); }
-    void draw(glm::ivec2 outputSize, int superSize);
 
     static UiRenderer* current();
 
 private:
+    // Lays the canvases and panels out into ImGui's draw data, adding what they paint opaque to
+    // `covered`; the renderer draws the data after the 3D image.
+    void prepare(glm::ivec2 outputSize, int superSize, std::vector<ScreenRect>& covered);
+    void draw(glm::ivec2 outputSize);
+
     struct Gpu;
     std::unique_ptr<Gpu> gpu_;
     std::vector<Panel> panels_;

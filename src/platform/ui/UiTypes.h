@@ -1,19 +1,16 @@
 #pragma once
 // Shared UI types. Positions are screen pixels with the origin at the bottom left (y up), the
 // same space as touches; widgets' sizes are in canvas units (the 1280×720 reference) and scale.
+#include "platform/core/ScreenRect.h"
+
 #include <glm/glm.hpp>
 
 namespace vd {
 
 class GameObject;
 
-struct UiRect {
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};
-    glm::vec2 size() const { return max - min; }
-    glm::vec2 center() const { return (min + max) * 0.5f; }
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-};
+// A box on screen, px.
+using UiRect = ScreenRect;
 
 struct PointerEvent {
     int pointerId = 0;            // the touch's finger id (0: the mouse)
