@@ -71,7 +71,8 @@ GameObject& buildLevelScreen(Transform& screens, MainMenuManager& nav) {
     // The environment-unlock popup's confirm control works through this picker; the screen
     // itself offers no environment buttons (each mode rides its own environment).
     screen.addComponent<EnviornmentSelectionMenu>().menuManger = &nav;
-    Image& board = card(screen.transform(), "Board", {{0.5f, 0.5f}, {1160, 470}, {0, -40}}, rgb(0xFFFFFF, 0.92f));
+    // Opaque, as the other cards: the showroom is left out of the frame behind it.
+    Image& board = card(screen.transform(), "Board", {{0.5f, 0.5f}, {1160, 470}, {0, -40}});
     for (int level = 1; level <= kLevels; ++level) levels.levelsList.emplace_back(&levelTile(board.transform(), level, levels));
     return screen;
 }
