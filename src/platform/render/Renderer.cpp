@@ -437,9 +437,10 @@ void Renderer::render() {
     covered_.clear();
     for (const Overlay& overlay : overlays_) overlay.prepare(outputSize_, superSize, covered_);
     if (quality.antiAliasing) covered_.clear();
+    // The copy filters the image unless it enlarges it by a whole factor; drawn where the frame is
+    // finished, the image is at a factor of one.
     const std::vector<gl::PixelBox> hidden =
-        direct ? gl::imagePixelsUnder(covered_, outputSize_, outputSize_, false)
-               : gl::imagePixelsUnder(covered_, outputSize_, sceneSize, !gl::enlargesByWholeFactor(sceneSize, outputSize_));
+        gl::imagePixelsUnder(covered_, outputSize_, sceneSize, !gl::enlargesByWholeFactor(sceneSize, outputSize_));
     if (cameras.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
         glViewport(0, 0, sceneSize.x, sceneSize.y);
