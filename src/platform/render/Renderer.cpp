@@ -157,7 +157,9 @@ struct Renderer::Impl {
 
 void Renderer::Impl::nearDepthIn(std::span<const gl::PixelBox> hidden, glm::ivec2 size) {
     if (hidden.empty()) return;
-    glDisable(GL_CULL_FACE); // the shadow pass leaves it on
+    // The boxes wind against the world's clockwise faces, and the shadow pass or an earlier camera
+    // leaves culling on.
+    glDisable(GL_CULL_FACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     nearBoxes.draw(nearDepth, hidden, size);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
