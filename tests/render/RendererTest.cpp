@@ -221,6 +221,16 @@ TEST_F(SceneRenderTest, PixelsAnOverlayWillCoverAreNotDrawn) {
     QualitySettings::setQualityLevel(5);
 }
 
+// Overlays are laid out before the 3D view: the figures they show (the developer overlay's) are
+// the whole frame before's, not the frame just begun.
+TEST_F(SceneRenderTest, OverlaysLaidOutSeeTheWholeFrameBefore) {
+    int drawCallsSeen = -1;
+    renderer->addOverlay({[&](glm::ivec2, int, std::vector<ScreenRect>&) { drawCallsSeen = renderer->lastFrame().drawCalls; },
+                          [](glm::ivec2) {}});
+    frames(2);
+    EXPECT_GT(drawCallsSeen, 1);
+}
+
 class NoDepthWindowTest : public SceneRenderTest {
 protected:
     NoDepthWindowTest() { windowOptions.depthBits = 0; }

@@ -412,7 +412,6 @@ Renderer* Renderer::current() { return g_current; }
 void Renderer::render() {
     const glm::ivec2 window = window_.drawableSize();
     if (window.x <= 0 || window.y <= 0) return; // minimised
-    stats_ = {};
     const std::shared_ptr<ScreenshotRequest> shot = Screenshot::takePending();
     outputSize_ = window * (shot ? shot->superSize : 1);
     const QualityLevel& quality = QualitySettings::current();
@@ -438,6 +437,8 @@ void Renderer::render() {
     const int superSize = shot ? shot->superSize : 1;
     covered_.clear();
     for (const Overlay& overlay : overlays_) overlay.prepare(outputSize_, superSize, covered_);
+    // Only now: what the overlays show of the figures (the developer overlay) is the whole frame before.
+    stats_ = {};
     if (quality.antiAliasing) covered_.clear();
     // The copy filters the image unless it enlarges it by a whole factor; drawn where the frame is
     // finished, the image is at a factor of one.
