@@ -111,10 +111,10 @@ TEST_F(UiRenderTest, BoxesLeaveOutWhatLaterOpaqueBoxesHideWithTheSamePicture) {
 
 // The 3D image leaves out what opaque cards hide, at every quality level, with the same picture:
 // with the cards a shade short of opaque nothing is left out, and the frames differ only by that
-// shade. A scaled image short of a pixel that its neighbours look up, or a card said to cover more
-// than it paints, would show the sky through along a card's edge: the red box behind them reaches
-// beyond them on every side.
-TEST_F(UiRenderTest, The3DImageLeavesOutWhatAnOpaqueCardHidesWithTheSamePicture) {
+// shade. A scaled image short of a pixel that its neighbours look up, a card said to cover more
+// than it paints, or a copy into the window that misses a piece round a card, would show the sky
+// or an old frame through: the red box behind the cards reaches beyond them.
+TEST_F(UiRenderTest, The3DImageLeavesOutWhatOpaqueCardsHideWithTheSamePicture) {
     RenderSettings::reset();
     RenderSettings::fog = false;
     RenderSettings::skybox = RenderSettings::makeSky(rgb(0x0000FF), rgb(0x0000FF), rgb(0x0000FF));
@@ -122,28 +122,39 @@ TEST_F(UiRenderTest, The3DImageLeavesOutWhatAnOpaqueCardHidesWithTheSamePicture)
     MeshBuilder builder;
     builder.box({0, 0, 0}, {2, 2, 2});
     object("Box").addComponent<MeshRenderer>(builder.build("box"), makeMaterial("red", rgb(0xFF0000))).transform().setPosition({0, 1, 0});
-    // A plain card on whole pixels, at every third one (the scaled image's rows at two thirds fall
-    // on its edges), and a rounded one whose edges fall inside pixels; a quarter pixel a unit.
+    // A quarter pixel a unit. Small cards over the box: a plain one on whole pixels, at every third
+    // one (the scaled image's rows at two thirds fall on its edges), and a rounded one whose edges
+    // fall inside pixels. Then one large enough for the copy into the window to go round it, its
+    // edge across the box.
     Image& plain = ui::image(*root, "Plain", {{0.5f, 0.5f}, {168, 192}, {-100, 0}}, rgb(0x20A040));
     Image& rounded = ui::image(*root, "Rounded", {{0.5f, 0.5f}, {171.2f, 157.6f}, {94.8f, -0.4f}}, rgb(0x20A040));
     rounded.cornerRadius = 24.0f;
-    for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
-        SCOPED_TRACE(testing::Message() << "quality " << level);
-        QualitySettings::setQualityLevel(level);
-        plain.color.a = rounded.color.a = 1.0f;
-        frames(2);
-        const std::vector<std::uint8_t> leftOut = renderer->readLastFrame();
-        const bool smoothed = QualitySettings::current().antiAliasing;
-        EXPECT_EQ(renderer->lastFrame().pixelsLeftOut > 0, !smoothed) << "the smoothing looks round every pixel";
+    Image& large = ui::image(*root, "Large", {{0.5f, 0.5f}, {600, 520}, {-260, 0}}, rgb(0x20A040));
+    const std::vector<std::vector<Image*>> layouts{{&plain, &rounded}, {&large}};
+    for (const std::vector<Image*>& cards : layouts) {
+        for (Image* card : {&plain, &rounded, &large})
+            card->gameObject().setActive(std::find(cards.begin(), cards.end(), card) != cards.end());
+        const auto setAlpha = [&](float alpha) {
+            for (Image* card : cards) card->color.a = alpha;
+        };
+        for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
+            SCOPED_TRACE(testing::Message() << cards.front()->gameObject().name() << " at quality " << level);
+            QualitySettings::setQualityLevel(level);
+            setAlpha(1.0f);
+            frames(2);
+            const std::vector<std::uint8_t> leftOut = renderer->readLastFrame();
+            const bool smoothed = QualitySettings::current().antiAliasing;
+            EXPECT_EQ(renderer->lastFrame().pixelsLeftOut > 0, !smoothed) << "the smoothing looks round every pixel";
 
-        plain.color.a = rounded.color.a = 254.0f / 255.0f;
-        frames(2);
-        EXPECT_EQ(renderer->lastFrame().pixelsLeftOut, 0u);
-        const std::vector<std::uint8_t>& whole = renderer->readLastFrame();
-        ASSERT_EQ(leftOut.size(), whole.size());
-        int worst = 0;
-        for (std::size_t i = 0; i < leftOut.size(); ++i) worst = std::max(worst, std::abs(leftOut[i] - whole[i]));
-        EXPECT_LE(worst, 2);
+            setAlpha(254.0f / 255.0f);
+            frames(2);
+            EXPECT_EQ(renderer->lastFrame().pixelsLeftOut, 0u);
+            const std::vector<std::uint8_t>& whole = renderer->readLastFrame();
+            ASSERT_EQ(leftOut.size(), whole.size());
+            int worst = 0;
+            for (std::size_t i = 0; i < leftOut.size(); ++i) worst = std::max(worst, std::abs(leftOut[i] - whole[i]));
+            EXPECT_LE(worst, 2);
+        }
     }
     QualitySettings::setQualityLevel(5);
 }

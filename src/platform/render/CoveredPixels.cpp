@@ -7,6 +7,7 @@ namespace {
 
 // Rounding errors of the scale must not move an edge that falls on a pixel's border.
 constexpr float kSlack = 1e-3f;
+constexpr float kLeastHole = 128.0f; // px, each way
 
 // As `imagePixelsUnder`, in rectangles of whole pixels that may overlap.
 std::vector<ScreenRect> wholePixelsUnder(std::span<const ScreenRect> covered, glm::ivec2 outputSize, glm::ivec2 imageSize,
@@ -45,7 +46,12 @@ std::vector<PixelBox> imagePixelsUnder(std::span<const ScreenRect> covered, glm:
 }
 
 std::vector<PixelBox> pixelsAround(std::span<const ScreenRect> covered, glm::ivec2 outputSize) {
-    return boxesOf(areaAroundHoles({glm::vec2(0.0f), glm::vec2(outputSize)}, wholePixelsUnder(covered, outputSize, outputSize, false)));
+    std::vector<ScreenRect> holes = wholePixelsUnder(covered, outputSize, outputSize, false);
+    // A cut through the rasteriser's 64-pixel tiles costs it about what a small box saves: only
+    // boxes two tiles wide and high are gone round (the balance chips and buttons of the main
+    // menu cost the copy more than they saved).
+    std::erase_if(holes, [](const ScreenRect& hole) { return glm::any(glm::lessThan(hole.size(), glm::vec2(kLeastHole))); });
+    return boxesOf(areaAroundHoles({glm::vec2(0.0f), glm::vec2(outputSize)}, holes));
 }
 
 } // namespace vd::gl
