@@ -1,21 +1,21 @@
-#include "platform/ui/UiHoles.h"
+#include "platform/core/ScreenRect.h"
 
 #include <gtest/gtest.h>
 
 namespace vd::test {
 namespace {
 
-bool inside(const UiRect& r, glm::vec2 p) { return p.x > r.min.x && p.x < r.max.x && p.y > r.min.y && p.y < r.max.y; }
+bool inside(const ScreenRect& r, glm::vec2 p) { return p.x > r.min.x && p.x < r.max.x && p.y > r.min.y && p.y < r.max.y; }
 
 struct Case {
     const char* name;
-    std::vector<UiRect> holes;
+    std::vector<ScreenRect> holes;
     int pieces; // -1: any number
 };
 
 // Every point of the area not in a hole lies in exactly one piece, and no point of a hole in any.
-TEST(UiHoles, PiecesTileTheAreaRoundTheHoles) {
-    const UiRect area{{0, 0}, {20, 12}};
+TEST(ScreenRect, PiecesTileTheAreaRoundTheHoles) {
+    const ScreenRect area{{0, 0}, {20, 12}};
     const std::vector<Case> cases{
         {"no holes", {}, 1},
         {"a hole in the middle", {{{5, 4}, {9, 8}}}, 4},
@@ -28,7 +28,7 @@ TEST(UiHoles, PiecesTileTheAreaRoundTheHoles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<UiRect> pieces = areaAroundHoles(area, c.holes);
+        const std::vector<ScreenRect> pieces = areaAroundHoles(area, c.holes);
         if (c.pieces >= 0) {
             EXPECT_EQ(static_cast<int>(pieces.size()), c.pieces);
         }
@@ -36,9 +36,9 @@ TEST(UiHoles, PiecesTileTheAreaRoundTheHoles) {
             for (float x = area.min.x + 0.125f; x < area.max.x; x += 0.25f) {
                 const glm::vec2 p(x, y);
                 bool holed = false;
-                for (const UiRect& h : c.holes) holed = holed || inside(h, p);
+                for (const ScreenRect& h : c.holes) holed = holed || inside(h, p);
                 int covering = 0;
-                for (const UiRect& piece : pieces) covering += inside(piece, p) ? 1 : 0;
+                for (const ScreenRect& piece : pieces) covering += inside(piece, p) ? 1 : 0;
                 ASSERT_EQ(covering, holed ? 0 : 1) << "at " << x << ", " << y;
             }
     }
