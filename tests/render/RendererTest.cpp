@@ -231,15 +231,15 @@ TEST_F(SceneRenderTest, OverlaysLaidOutSeeTheWholeFrameBefore) {
     EXPECT_GT(drawCallsSeen, 1);
 }
 
-class NoDepthWindowTest : public SceneRenderTest {
+class WindowDepthTest : public SceneRenderTest, public ::testing::WithParamInterface<int> {
 protected:
-    NoDepthWindowTest() { windowOptions.depthBits = 0; }
+    WindowDepthTest() { windowOptions.depthBits = GetParam(); }
 };
 
-// Drawing straight into the window and the edge marks need its depth buffer: without one the
-// frame is drawn in an image of its own, and near things still hide far ones.
-TEST_F(NoDepthWindowTest, NearThingsHideFarOnesAtEveryLevel) {
-    if (window->depthBits() != 0) GTEST_SKIP() << "the driver gave the window a depth buffer anyway";
+// A window with depth is drawn into straight and holds the edge marks; without one the 3D image
+// and the smoothing have images of their own. Near things hide far ones either way.
+TEST_P(WindowDepthTest, NearThingsHideFarOnesAtEveryLevel) {
+    if ((window->depthBits() > 0) != (GetParam() > 0)) GTEST_SKIP() << "the driver chose the window's depth itself";
     MeshBuilder builder;
     builder.box({0, 0, 0}, {6, 6, 1});
     auto& wall = object("Wall").addComponent<MeshRenderer>(builder.build("wall"), makeMaterial("white", rgb(0xFFFFFF)));
@@ -253,6 +253,8 @@ TEST_F(NoDepthWindowTest, NearThingsHideFarOnesAtEveryLevel) {
     }
     QualitySettings::setQualityLevel(5);
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, WindowDepthTest, ::testing::Values(0, 24));
 
 TEST_F(SceneRenderTest, ScreenshotIsAPngOfTheRequestedSizeAndNotBlank) {
     TempDir dir;

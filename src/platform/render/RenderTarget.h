@@ -1,8 +1,8 @@
 #pragma once
 // An offscreen framebuffer: a colour texture and depth. The 3D image renders into one at the
 // quality level's resolution (sampled by the copy into the window or by the edge smoothing); a
-// screenshot larger than the window, or a window without depth, is finished in one at the output
-// size. Internal.
+// screenshot larger than the window is finished in one at the output size, and in a window
+// without depth the edge smoothing draws into one. Internal.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>

@@ -151,8 +151,9 @@ struct Renderer::Impl {
     // depth buffer for the edge marks.
     void smooth(glm::ivec2 size);
     void drawScreenPass(const gl::Program& program);
-    // The scene image scaled into the `shown` pixels of the bound framebuffer of `size`.
-    void copyScene(glm::ivec2 size, std::span<const gl::PixelBox> shown);
+    // `image` (the scene's or the smoothed output's) scaled into the `shown` pixels of the bound
+    // framebuffer of `size`.
+    void copyImage(const gl::RenderTarget& image, glm::ivec2 size, std::span<const gl::PixelBox> shown);
 };
 
 void Renderer::Impl::nearDepthIn(std::span<const gl::PixelBox> hidden, glm::ivec2 size) {
@@ -166,15 +167,15 @@ void Renderer::Impl::nearDepthIn(std::span<const gl::PixelBox> hidden, glm::ivec
     ++stats->drawCalls;
 }
 
-void Renderer::Impl::copyScene(glm::ivec2 size, std::span<const gl::PixelBox> shown) {
+void Renderer::Impl::copyImage(const gl::RenderTarget& image, glm::ivec2 size, std::span<const gl::PixelBox> shown) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    glBindTexture(GL_TEXTURE_2D, image.colorTexture());
     // Square blocks of pixels at a whole factor, the image's own filter otherwise.
-    glBindSampler(0, gl::enlargesByWholeFactor(scene.size(), size) ? pixelSampler : 0);
+    glBindSampler(0, gl::enlargesByWholeFactor(image.size(), size) ? pixelSampler : 0);
     copyBoxes.draw(copy, shown, size);
     ++stats->drawCalls;
     glBindSampler(0, 0);
@@ -419,12 +420,14 @@ void Renderer::render() {
 
     Impl& d = *impl_;
     // The frame is finished in the window's own framebuffer; only a screenshot larger than the
-    // window, or smoothing in a window without depth for its marks, needs an image of its own.
-    const bool ownImage = outputSize_ != window || (quality.antiAliasing && window_.depthBits() == 0);
-    if (ownImage) d.output.ensure(outputSize_);
-    const std::uint32_t drawn = ownImage ? d.output.framebuffer() : 0;
+    // window needs an image of its own. The edge smoothing marks edges in depth: in a window
+    // without depth it smooths into that image, which is copied in before the overlays.
+    const bool largeShot = outputSize_ != window;
+    const bool smoothApart = quality.antiAliasing && !largeShot && window_.depthBits() == 0;
+    if (largeShot || smoothApart) d.output.ensure(outputSize_);
+    const std::uint32_t drawn = largeShot ? d.output.framebuffer() : 0;
     // With nothing done to the 3D image afterwards, it is drawn where the frame is finished.
-    const bool direct = sceneSize == outputSize_ && !quality.antiAliasing && (ownImage || window_.depthBits() > 0);
+    const bool direct = sceneSize == outputSize_ && !quality.antiAliasing && (largeShot || window_.depthBits() > 0);
     if (!direct) d.scene.ensure(sceneSize);
     const std::uint32_t sceneTarget = direct ? drawn : d.scene.framebuffer();
     std::vector<Camera*> cameras;
@@ -455,11 +458,16 @@ void Renderer::render() {
     for (const Camera* camera : cameras) d.drawCamera(*camera, sceneTarget, sceneSize, quality, hidden);
 
     if (quality.antiAliasing) {
-        glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+        glBindFramebuffer(GL_FRAMEBUFFER, smoothApart ? d.output.framebuffer() : drawn);
         d.smooth(outputSize_);
+        if (smoothApart) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            const gl::PixelBox whole{{0, 0}, outputSize_};
+            d.copyImage(d.output, outputSize_, {&whole, 1});
+        }
     } else if (!direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawn);
-        d.copyScene(outputSize_, gl::pixelsAround(covered_, outputSize_));
+        d.copyImage(d.scene, outputSize_, gl::pixelsAround(covered_, outputSize_));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
     glViewport(0, 0, outputSize_.x, outputSize_.y);
@@ -477,7 +485,7 @@ void Renderer::render() {
             Log::error("Screenshot failed: ", shot->error);
     }
     if (keepFrames_) lastFrame_ = gl::readRgb(drawn, outputSize_);
-    if (ownImage) d.output.blitToWindow(window);
+    if (largeShot) d.output.blitToWindow(window);
     window_.swap();
 }
 

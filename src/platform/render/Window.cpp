@@ -72,7 +72,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     g_current = result.get();
     Log::info("Window ", options.width, "x", options.height, " on ", result->rendererName(), ", depth ",
               result->depthBits_, " bits");
-    if (result->depthBits_ == 0) Log::info("The window has no depth buffer: frames are drawn offscreen and copied in");
+    if (options.depthBits > 0 && result->depthBits_ == 0)
+        Log::info("The window got no depth buffer: frames are drawn offscreen and copied in");
     return result;
 }
 

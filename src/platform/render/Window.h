@@ -13,7 +13,10 @@ struct WindowOptions {
     int height = 720;  // pixels
     bool vsync = true;
     bool resizable = true;
-    int depthBits = 24; // asked of the window's framebuffer; what it got is depthBits()
+    // Asked of the window's framebuffer; what it got is depthBits(). None by default: the 3D image
+    // has its own, and a software rasteriser takes a much faster path for the flat work done in
+    // a window without one (the copy of the 3D image, the UI's rectangles).
+    int depthBits = 0;
 };
 
 class Window {

@@ -156,7 +156,10 @@ bool UiPainter::paintsOpaque(Color c) { return ((packRgba(c) >> IM_COL32_A_SHIFT
 void UiPainter::rect(const UiRect& r, Color c, float rounding) {
     auto* list = static_cast<ImDrawList*>(list_);
     // The inside of a box is one colour: an opaque one needs no blending with what lies below.
-    list->PushTextureID(textureId(paintsOpaque(c) ? kOpaqueFill : kFlatFill));
+    // With square corners (ImGui draws those unrounded) it is a rectangle, or pieces of one
+    // round holes.
+    const bool square = rounding < 0.5f;
+    list->PushTextureID(textureId(paintsOpaque(c) ? (square ? kOpaqueSquareFill : kOpaqueFill) : (square ? kSquareFill : kFlatFill)));
     const int firstVertex = list->VtxBuffer.Size, firstIndex = list->IdxBuffer.Size;
     const ImVec2 a = iv(toImGui({r.min.x, r.max.y})), b = iv(toImGui({r.max.x, r.min.y}));
     list->AddRectFilled(a, b, col(c), rounding);

@@ -32,8 +32,13 @@ public:
     static constexpr std::intptr_t kSolidFill = 0;
     // the inside of a translucent box, one colour, blended;
     static constexpr std::intptr_t kFlatFill = -1;
-    // the inside of an opaque box, one colour, written over what lies below without blending.
+    // the inside of an opaque box, one colour, written over what lies below without blending;
     static constexpr std::intptr_t kOpaqueFill = -2;
+    // the same two for boxes with square corners, drawn as nothing but rectangles of two triangles
+    // each, in draws of their own: a software rasteriser fills a tile that holds only rectangles
+    // on a far faster path, which one colour a triangle (flat shading) rules out.
+    static constexpr std::intptr_t kSquareFill = -3;
+    static constexpr std::intptr_t kOpaqueSquareFill = -4;
 
     UiPainter(void* drawList, void* regularFont, void* boldFont, glm::vec2 screenSize)
         : list_(drawList), regular_(regularFont), bold_(boldFont), screen_(screenSize) {}

@@ -45,17 +45,23 @@ std::string uiSource(const char* body, bool perTriangle) {
 }
 
 // How a draw's pixels are made: sampled from a texture, a colour interpolated over each
-// triangle, one colour a triangle blended, or one opaque colour written over what lies below.
-enum class Look { Textured, Smooth, Flat, Opaque };
+// triangle, one colour a triangle blended, or one opaque colour written over what lies below;
+// rectangles of one colour, blended or opaque, with the colour interpolated (a software
+// rasteriser's rectangle path takes no colour a triangle).
+enum class Look { Textured, Smooth, Flat, Opaque, Rectangles, OpaqueRectangles };
 
 Look lookOf(std::intptr_t texture) {
     switch (texture) {
     case UiPainter::kSolidFill: return Look::Smooth;
     case UiPainter::kFlatFill: return Look::Flat;
     case UiPainter::kOpaqueFill: return Look::Opaque;
+    case UiPainter::kSquareFill: return Look::Rectangles;
+    case UiPainter::kOpaqueSquareFill: return Look::OpaqueRectangles;
     default: return Look::Textured;
     }
 }
+
+bool blends(Look look) { return look != Look::Opaque && look != Look::OpaqueRectangles; }
 
 } // namespace
 
@@ -83,7 +89,13 @@ struct UiRenderer::Gpu {
     ~Gpu() { glDeleteVertexArrays(1, &vao); }
 
     gl::Program& programOf(Look look) {
-        return look == Look::Textured ? textured : look == Look::Smooth ? solid : flat;
+        switch (look) {
+        case Look::Textured: return textured;
+        case Look::Smooth:
+        case Look::Rectangles:
+        case Look::OpaqueRectangles: return solid;
+        default: return flat;
+        }
     }
 
     void render(const ImDrawData& data, glm::ivec2 size) {
@@ -117,7 +129,7 @@ struct UiRenderer::Gpu {
                 const Look look = lookOf(texture);
                 if (look != bound) {
                     programOf(look).use();
-                    if ((look == Look::Opaque) != (bound == Look::Opaque)) look == Look::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+                    if (blends(look) != blends(bound)) blends(look) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
                     bound = look;
                 }
                 if (look == Look::Textured) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
