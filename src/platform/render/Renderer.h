@@ -1,10 +1,11 @@
 #pragma once
 // The forward renderer, as an engine system: each drawn frame it renders every enabled camera
 // (sky, shadows from the sun at high quality, opaque meshes, transparent meshes back to front,
-// particles) into an image at the quality level's resolution (or straight into the window when
-// nothing is done to it afterwards), smooths its edges or scales it into the window, then draws
-// the overlays (UI, developer overlay) at full resolution, takes any waiting screenshot and shows
-// the frame. Pixels the overlays paint opaque are left out of the 3D image and its scaling.
+// particles) into an image at the quality level's resolution (or straight into a window that has
+// a depth buffer when nothing is done to it afterwards), smooths its edges or scales it into the
+// window, then draws the overlays (UI, developer overlay) at full resolution, takes any waiting
+// screenshot and shows the frame. Pixels the overlays paint opaque are left out of the 3D image
+// and its scaling.
 #include "platform/core/Engine.h"
 #include "platform/core/ScreenRect.h"
 
