@@ -46,16 +46,16 @@ std::string uiSource(const char* body, bool perTriangle) {
 
 // How a draw's pixels are made: sampled from a texture, a colour interpolated over each
 // triangle, one colour a triangle blended, or one opaque colour written over what lies below;
-// rectangles of one colour, blended or opaque, with the colour interpolated (a software
-// rasteriser's rectangle path takes no colour a triangle).
-enum class Look { Textured, Smooth, Flat, Opaque, Rectangles, OpaqueRectangles };
+// opaque rectangles of one colour, with the colour interpolated (a software rasteriser's
+// rectangle path takes no colour a triangle). Translucent rectangles are drawn Smooth.
+enum class Look { Textured, Smooth, Flat, Opaque, OpaqueRectangles };
 
 Look lookOf(std::intptr_t texture) {
     switch (texture) {
-    case UiPainter::kSolidFill: return Look::Smooth;
+    case UiPainter::kSolidFill:
+    case UiPainter::kSquareFill: return Look::Smooth;
     case UiPainter::kFlatFill: return Look::Flat;
     case UiPainter::kOpaqueFill: return Look::Opaque;
-    case UiPainter::kSquareFill: return Look::Rectangles;
     case UiPainter::kOpaqueSquareFill: return Look::OpaqueRectangles;
     default: return Look::Textured;
     }
@@ -92,7 +92,6 @@ struct UiRenderer::Gpu {
         switch (look) {
         case Look::Textured: return textured;
         case Look::Smooth:
-        case Look::Rectangles:
         case Look::OpaqueRectangles: return solid;
         default: return flat;
         }
