@@ -426,7 +426,8 @@ void Renderer::render() {
     const bool smoothApart = quality.antiAliasing && !largeShot && window_.depthBits() == 0;
     if (largeShot || smoothApart) d.output.ensure(outputSize_);
     const std::uint32_t drawn = largeShot ? d.output.framebuffer() : 0;
-    // With nothing done to the 3D image afterwards, it is drawn where the frame is finished.
+    // With nothing done to the 3D image afterwards, it is drawn where the frame is finished, when
+    // that has depth of its own.
     const bool direct = sceneSize == outputSize_ && !quality.antiAliasing && (largeShot || window_.depthBits() > 0);
     if (!direct) d.scene.ensure(sceneSize);
     const std::uint32_t sceneTarget = direct ? drawn : d.scene.framebuffer();
