@@ -59,20 +59,44 @@ TEST_F(PhysicsTest, TriggerReportsEnterStayExitOnceEachToBothSides) {
     EXPECT_EQ(&wheel.getComponent<Collider>()->attachedRigidbody()->gameObject(), &rider);
 }
 
-TEST_F(PhysicsTest, DisabledColliderLeavesWithoutAnExitAndReentersLater) {
-    std::vector<std::string> log;
-    GameObject& zone = object("Zone");
-    triggerBox(zone, {0, 0, 0}, {4, 4, 4});
-    zone.addComponent<TriggerLog>(log);
-    Rigidbody& body = ball({0, 0, 0});
-    body.useGravity = false;
-    steps(3);
-    body.gameObject().getComponent<Collider>()->setEnabled(false);
-    steps(3);
-    body.gameObject().getComponent<Collider>()->setEnabled(true);
-    steps(2);
-    const std::vector<std::string> expected{"enter Ball", "stay Ball", "enter Ball", "stay Ball"};
-    EXPECT_EQ(log, expected);
+// However a collider goes (switched off, its object hidden, destroyed), the volume and the body
+// both hear it leave, so a count of what is inside comes back to 0; back again, it enters anew.
+TEST_F(PhysicsTest, AColliderThatGoesLeavesTheTriggerAndEntersAgainWhenBack) {
+    const struct {
+        const char* how;
+        void (*goes)(Collider&);
+        void (*comesBack)(Collider&); // nullptr: gone for good
+    } cases[] = {
+        {"switched off", [](Collider& c) { c.setEnabled(false); }, [](Collider& c) { c.setEnabled(true); }},
+        {"object hidden", [](Collider& c) { c.gameObject().setActive(false); }, [](Collider& c) { c.gameObject().setActive(true); }},
+        {"destroyed", [](Collider& c) { destroy(&c); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::vector<std::string> zoneLog, bodyLog;
+        GameObject& zone = object("Zone");
+        triggerBox(zone, {0, 0, 0}, {4, 4, 4});
+        zone.addComponent<TriggerLog>(zoneLog);
+        GameObject& body = object("Body");
+        body.addComponent<Rigidbody>().useGravity = false;
+        body.addComponent<TriggerLog>(bodyLog);
+        GameObject& box = object("Box", &body.transform());
+        Collider& collider = box.addComponent<BoxCollider>();
+        steps(3);
+        c.goes(collider);
+        steps(3);
+        EXPECT_EQ(zoneLog, (std::vector<std::string>{"enter Box", "stay Box", "exit Box"}));
+        EXPECT_EQ(bodyLog, (std::vector<std::string>{"enter Zone", "stay Zone", "exit Zone"})) << "the body the collider rode on hears it too";
+        if (c.comesBack) {
+            c.comesBack(collider);
+            steps(2);
+            EXPECT_EQ(zoneLog.back(), "stay Box");
+            EXPECT_EQ(zoneLog[zoneLog.size() - 2], "enter Box");
+        }
+        destroy(&zone);
+        destroy(&body);
+        steps(1);
+    }
 }
 
 TEST_F(PhysicsTest, RaycastsFollowMasksTriggersAndLineLength) {

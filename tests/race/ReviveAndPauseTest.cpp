@@ -2,10 +2,13 @@
 // the stand-in ad networks filling every load.
 #include "RaceSceneFixture.h"
 
+#include "bicycle/PlayerHub.h"
+#include "bicycle/bicycle_code.h"
 #include "menu/SenstivityController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/services/AdServices.h"
 #include "platform/ui/Text.h"
+#include "race/ReadyToGO.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +27,9 @@ protected:
     }
     ~ReviveAndPauseTest() override { AudioListener::setVolume(1.0f); }
 
-    // The race with its advertisements loaded.
-    void raceWithAds() {
-        race();
+    // The race on story level `number` with its advertisements loaded.
+    void raceWithAds(int number = 1) {
+        race(number);
         steps(20);
     }
     void untilTheAdvertisementEnds() {
@@ -92,6 +95,36 @@ TEST_F(ReviveAndPauseTest, EveryThirdFallOffersAnAdvertisementBeforeTheReset) {
             HudMenuManager::instance->Resume();
             steps(20); // the next advertisement loads
         }
+    }
+}
+
+// The shipped river level, ridden into the river three times: the rider crashes on the river bed
+// (which lies inside the fall zone) each time, and each is a fall; the third offers the video.
+TEST_F(ReviveAndPauseTest, EveryCrashInTheRiverIsAFallAndTheThirdOffersTheAdvertisement) {
+    const auto& shipped = LevelCatalogue::shipped().story;
+    ASSERT_GE(shipped.size(), 3u);
+    levels.story.assign(shipped.begin(), shipped.begin() + 3); // level 3: "River Crossing"
+    raceWithAds(3);
+    GameObject::findObjectOfType<ReadyToGO>()->StartGame(); // off the mission panel
+    Velk_Demo& spawner = *Velk_Demo::instance;
+    controlHub& hub = *GameObject::find(kPlayerHubObjectName)->getComponent<controlHub>();
+    const bicycle_code& bike = *bicycle().getComponent<bicycle_code>();
+    const char* captions[] = {"Tap Here to Revive", "Tap Here to Revive", "Watch Ad to Revive"};
+    for (int fall = 1; fall <= 3; ++fall) {
+        SCOPED_TRACE(fall);
+        teleport({20, 0, 74}); // on the bank, off the bridge, 6 m short of the water
+        hub.Vertical = 1.0f;
+        for (int i = 0; i < 50 * 6 && !bike.crashed; ++i) steps(1);
+        hub.Vertical = 0.0f;
+        steps(25);
+        ASSERT_TRUE(bike.crashed) << "the rider is thrown on the river bed";
+        ASSERT_LT(at().y, -4.0f);
+        EXPECT_EQ(spawner.countAd, fall);
+        EXPECT_EQ(spawner.reviveText->text, captions[fall - 1]);
+        spawner.ResetCar();
+        EXPECT_EQ(spawner.PauseMenu->activeSelf(), fall == 3) << "the race waits behind the advertisement";
+        if (fall == 3) untilTheAdvertisementEnds();
+        steps(25);
     }
 }
 

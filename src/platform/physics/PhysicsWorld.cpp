@@ -153,7 +153,7 @@ void PhysicsWorld::remove(Collider& collider) {
     ColliderSlot* slot = collider.slot_;
     if (!slot) return;
     unplace(*impl_, *slot);
-    impl_->triggers.forget(collider);
+    impl_->triggers.leave(collider);
     eraseSlot(impl_->colliders, slot);
     collider.slot_ = nullptr;
     collider.world_ = nullptr;

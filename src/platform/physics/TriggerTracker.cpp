@@ -45,19 +45,30 @@ void TriggerTracker::update(btCollisionDispatcher& dispatcher) {
         if (!now.count(key)) events.push_back({pair, Event::Exit});
     touching_ = std::move(now);
 
-    for (const Pending& e : events) {
-        Collider* a = e.pair.a.get();
-        Collider* b = e.pair.b.get();
-        if (!a || !b) continue;
-        notify(*a, *b, e.event);
-        if (e.pair.a && e.pair.b) notify(*b, *a, e.event);
-    }
+    for (const Pending& e : events) report(e.pair, e.event);
 }
 
-void TriggerTracker::forget(const Collider& collider) {
+void TriggerTracker::leave(const Collider& collider) {
     const std::uint64_t id = idOf(collider);
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = it->first.first == id || it->first.second == id ? touching_.erase(it) : std::next(it);
+    std::vector<Pair> parted;
+    for (auto it = touching_.begin(); it != touching_.end();) {
+        if (it->first.first != id && it->first.second != id) {
+            ++it;
+            continue;
+        }
+        parted.push_back(it->second);
+        it = touching_.erase(it);
+    }
+    // Out of the list first: an exit hook may switch off more colliders.
+    for (const Pair& pair : parted) report(pair, Event::Exit);
+}
+
+void TriggerTracker::report(const Pair& pair, Event event) {
+    Collider* a = pair.a.get();
+    Collider* b = pair.b.get();
+    if (!a || !b) return;
+    notify(*a, *b, event);
+    if (pair.a && pair.b) notify(*b, *a, event);
 }
 
 void TriggerTracker::notify(Collider& self, Collider& other, Event event) {

@@ -1,6 +1,8 @@
 #pragma once
 // Trigger volumes: after each step, finds the collider pairs that touch and involve a trigger,
-// and reports enter (new pair), stay (still touching) and exit (parted) to both sides.
+// and reports enter (new pair), stay (still touching) and exit (parted) to both sides. A collider
+// switched off or destroyed parts from everything it touched there and then, so a volume's count
+// of what is inside never keeps a collider that is gone.
 #include "platform/core/ObjectRef.h"
 #include "platform/physics/Collider.h"
 
@@ -16,8 +18,9 @@ namespace vd {
 class TriggerTracker {
 public:
     void update(btCollisionDispatcher& dispatcher);
-    // Forgets a collider's pairs without reporting an exit (it was disabled or destroyed).
-    void forget(const Collider& collider);
+    // The collider was switched off or is being destroyed: reports an exit to both sides of each
+    // of its pairs, as parting would.
+    void leave(const Collider& collider);
     std::size_t touchingPairs() const { return touching_.size(); }
 
 private:
@@ -26,6 +29,7 @@ private:
         ObjectRef<Collider> a, b;
     };
     enum class Event { Enter, Stay, Exit };
+    static void report(const Pair& pair, Event event);
     static void notify(Collider& self, Collider& other, Event event);
     static void notifyObject(GameObject& object, Collider& other, Event event);
 
