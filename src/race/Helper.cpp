@@ -9,16 +9,20 @@ namespace vd {
 void Helper::update() {
     CheckPointController* controller = CheckPointController::instance.get();
     if (!controller) return;
-    if (MConstants::isGameOver || MConstants::CurrentGameMode == GAME_MODES::FREE) gameObject().setActive(false);
+    if (MConstants::CurrentGameMode == GAME_MODES::FREE) gameObject().setActive(false);
     Target = controller->targetCheckPoint;
     transform().setEulerAngles({0.0f, transform().eulerAngles().y, 0.0f});
-    if (!Target) return;
-    const glm::vec3 goal = Target->transform().position();
-    if (glm::distance(transform().position(), goal) <= DistanceToHide) {
-        if (auto* mesh = gameObject().getComponentInChildren<MeshRenderer>()) mesh->setEnabled(false);
-    } else {
-        transform().lookAt(goal);
+    // Shown while it has a gate to point at that is not close by: each gate passed gives it the
+    // next one. A lost race only hides it, so that a revive brings it back.
+    bool shown = false;
+    if (Target) {
+        const glm::vec3 goal = Target->transform().position();
+        if (glm::distance(transform().position(), goal) > DistanceToHide) {
+            transform().lookAt(goal);
+            shown = !MConstants::isGameOver;
+        }
     }
+    if (auto* mesh = gameObject().getComponentInChildren<MeshRenderer>()) mesh->setEnabled(shown);
 }
 
 } // namespace vd

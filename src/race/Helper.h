@@ -1,6 +1,6 @@
 #pragma once
 // The guide arrow: turns to point at the checkpoint the player must reach next, and hides its
-// mesh once the rider is close to it. Off in free riding and once the race is over.
+// mesh while the rider is close to it or the race is over. Off in free riding.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"

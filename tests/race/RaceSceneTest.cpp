@@ -3,12 +3,14 @@
 #include "RaceSceneFixture.h"
 
 #include "platform/physics/PrimitiveColliders.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileCodec.h"
 #include "ai/Kovo_AICarController.h"
 #include "race/CheckPoint.h"
 #include "race/HealthKit.h"
+#include "race/Helper.h"
 #include "race/ReadyToGO.h"
 #include "ambience/OrbitCamera.h"
 #include "ambience/RaceCameraCycle.h"
@@ -64,6 +66,47 @@ TEST_F(RaceSceneTest, CheckpointsCountOnlyInOrderAndMoveTheResetPointAndTheTarge
     teleport({5, 0, 52});
     Velk_Demo::instance->ResetCar();
     EXPECT_NEAR(glm::distance(at(), gate(40) + glm::vec3(0, 1, 0)), 0.0f, 1e-3f) << "back on the gate just passed";
+}
+
+// The guide arrow points at the gate to reach next and hides only near it: each gate passed
+// gives it the next one, and a lost race hides it only until a revive.
+TEST_F(RaceSceneTest, TheGuideArrowPointsAtEachNextGateAndHidesOnlyNearIt) {
+    race();
+    Helper& arrow = *GameObject::findObjectOfType<Helper>();
+    const auto shown = [&] { return arrow.gameObject().getComponentInChildren<MeshRenderer>()->isActiveAndEnabled(); };
+    const auto degreesOff = [&](float gateZ) { // seen from above, between the arrow and the gate
+        const glm::vec3 to = gate(gateZ) - arrow.transform().position();
+        const glm::vec3 nose = arrow.transform().forward();
+        return glm::degrees(std::abs(std::atan2(nose.x * to.z - nose.z * to.x, nose.x * to.x + nose.z * to.z)));
+    };
+    const struct {
+        glm::vec3 at;
+        bool shown;
+        float pointsAt; // z of the gate it points at, when shown
+    } rides[] = {
+        {{3, 0, 2}, true, 20},   // at the start: the first gate
+        {{0, 0, 15}, false, 0},  // 5 m short of it
+        {gate(20), true, 40},    // through it: the second
+        {{-3, 0, 30}, true, 40}, // on the way
+        {gate(40), true, 60},    // through the second: the finish
+        {{0, 0, 55}, false, 0},  // close to the finish
+    };
+    for (const auto& r : rides) {
+        SCOPED_TRACE(r.at.z);
+        teleport(r.at);
+        EXPECT_EQ(shown(), r.shown);
+        if (r.shown) {
+            EXPECT_LT(degreesOff(r.pointsAt), 1.0f);
+        }
+    }
+    teleport({0, 0, 45});
+    ASSERT_TRUE(shown());
+    MConstants::isGameOver = true; // lost, a revive offered
+    steps(1);
+    EXPECT_FALSE(shown());
+    HudMenuManager::instance->Revive();
+    steps(1);
+    EXPECT_TRUE(shown()) << "back with the race";
 }
 
 TEST_F(RaceSceneTest, TheFinishWinsFreezesTheBicycleAndShowsTheResultsFourSecondsLater) {
