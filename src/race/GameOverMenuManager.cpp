@@ -13,6 +13,7 @@
 #include "race/LevelsManager.h"
 #include "race/Timer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +44,15 @@ std::int32_t* starsOf(PlayerDataSerializeable& p, int number) {
     if (p.StarsList && number >= 1 && number <= static_cast<int>(p.StarsList->size())) return &(*p.StarsList)[static_cast<std::size_t>(number - 1)];
     Log::warning("no stars entry for level ", number, ": its stars are not recorded");
     return nullptr;
+}
+
+// A win keeps the better of the level's stars and this run's rating; a loss earns nothing above
+// what the level had, only the one star a level never won starts with.
+void recordStars(PlayerDataSerializeable& p, int number) {
+    std::int32_t* entry = starsOf(p, number);
+    if (!entry) return;
+    const int earned = MConstants::isPlayerWin && Timer::Instance ? Timer::Instance->getStars() : 1;
+    *entry = std::max(*entry, earned);
 }
 
 void setShown(const ObjectRef<GameObject>& object, bool shown) {
@@ -163,10 +173,10 @@ void GameOverMenuManager::settle() {
 
     PlayerDataSerializeable* p = profile();
     if (!p) return;
-    // Stars go to the level just played, whatever the mode; the star row reads that entry.
-    const int stars = Timer::Instance ? Timer::Instance->getStars() : 1;
-    if (std::int32_t* entry = starsOf(*p, number); entry && *entry < stars) *entry = stars;
+    // Stars go to the level just played, in every mode but free riding, which plays no level of
+    // that number; the star row reads that entry.
     if (MConstants::CurrentGameMode != GAME_MODES::FREE) {
+        recordStars(*p, number);
         lastLevel = number - 1;
         invoke([this] { setStars(); }, 1.0f);
         if (MConstants::isPlayerWin) advanceAfterWin();

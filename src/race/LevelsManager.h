@@ -41,8 +41,8 @@ public:
     void SetStartTime();
     void SetEndTime();
 
-    // Level `CurrentLevelNumber` of `Levels` (the clock, stars and story camera read it in every
-    // mode) and of the list the mode plays. A number past either end gives the nearest level, with
+    // Level `CurrentLevelNumber` of `Levels` (the story camera reads it in every mode) and of the
+    // list the mode plays (the clock and the stars). A number past either end gives the nearest level, with
     // a log line, so a profile or flag out of range never indexes past a list; none when empty.
     Level* storyLevel() const;
     Level* playedLevel() const;

@@ -13,7 +13,8 @@ namespace {
 
 bool storyMode() { return MConstants::CurrentGameMode == GAME_MODES::LEVEL || MConstants::CurrentGameMode == GAME_MODES::CAMPAIGN; }
 
-Level* clockLevel() { return LevelsManager::instance ? LevelsManager::instance->storyLevel() : nullptr; }
+// The level being ridden: a race level rates its run by its own reference time.
+Level* clockLevel() { return LevelsManager::instance ? LevelsManager::instance->playedLevel() : nullptr; }
 
 } // namespace
 

@@ -91,6 +91,43 @@ TEST_F(ResultsScreenTest, StarsGoToTheLevelJustPlayedInEveryModeAndTheRowShowsTh
     EXPECT_EQ(MConstants::finnishcount, 0) << "the first showing sets the finish count back";
 }
 
+// Stars come from a win alone, rated by the played level's own time: a loss adds nothing above
+// what the level had but the one star of a level never won, and a free ride records none on the
+// level number the menu left behind.
+TEST_F(ResultsScreenTest, OnlyAWinEarnsStarsAndARaceLevelIsRatedByItsOwnTime) {
+    levels.story = std::vector<LevelData>(24, test::testLevel()); // 50 s each
+    LevelData race123 = test::testLevel();
+    race123.time = 123.0f;
+    levels.race = {test::testLevel(), race123};
+    const struct {
+        const char* what;
+        GAME_MODES mode;
+        int level;
+        bool won;
+        float clock; // s
+        int had, recorded;
+    } cases[] = {
+        {"a quick win", GAME_MODES::LEVEL, 2, true, 10, 1, 3},
+        {"a slow win keeps the better stars", GAME_MODES::LEVEL, 2, true, 45, 2, 2},
+        {"a quick loss on a level never won", GAME_MODES::LEVEL, 2, false, 10, 0, 1},
+        {"a quick loss on a level won once", GAME_MODES::CAMPAIGN, 2, false, 10, 1, 1},
+        {"a free ride from level 24's menu", GAME_MODES::FREE, 24, false, 10, 0, 0},
+        {"a race level by its 123 s, not story level 2's 50 s", GAME_MODES::CARTOON, 2, true, 60, 0, 3},
+        {"a lost race level", GAME_MODES::CARTOON, 2, false, 10, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        race(c.level, c.mode);
+        auto& stars = *profile().StarsList;
+        ASSERT_GE(stars.size(), static_cast<std::size_t>(c.level));
+        stars[static_cast<std::size_t>(c.level - 1)] = c.had;
+        Timer::Instance->time = c.clock;
+        MConstants::isPlayerWin = c.won;
+        HudMenuManager::instance->GameOver();
+        EXPECT_EQ(stars[static_cast<std::size_t>(c.level - 1)], c.recorded);
+    }
+}
+
 TEST_F(ResultsScreenTest, RetryAfterAWinTakesBackTheAdvanceOfTheModeItWasIn) {
     levels.race = std::vector<LevelData>(4, test::testLevel());
     race(2, GAME_MODES::CARTOON);
