@@ -8,10 +8,7 @@ namespace vd {
 
 void ReadyToGO::start() {
     count = 5;
-    if (rcMobileButton) {
-        rcMobileButton->disableControlles();
-        rcMobileButton->setEnabled(false);
-    }
+    holdControls(true);
     const bool story = MConstants::CurrentGameMode == GAME_MODES::LEVEL || MConstants::CurrentGameMode == GAME_MODES::CAMPAIGN;
     if (LevelsManager::instance && LevelsManager::instance->ShowStoryCamera() && story) {
         MConstants::isGameStarted = false;
@@ -40,11 +37,24 @@ void ReadyToGO::countdownStep() {
     if (count < 4) return; // the stepped countdown: its start value never reaches these steps
     for (const auto& text : TextArray)
         if (text) text->setActive(false);
-    if (rcMobileButton) {
-        rcMobileButton->setEnabled(true);
-        rcMobileButton->enableControlles();
-    }
+    controlsReleased_ = true;
+    holdControls(false);
     if (blackImage) blackImage->setActive(false);
+}
+
+void ReadyToGO::holdUntilStart(Component& control) {
+    heldControls_.emplace_back(&control);
+    if (!controlsReleased_) control.setEnabled(false);
+}
+
+void ReadyToGO::holdControls(bool held) {
+    if (rcMobileButton) {
+        if (held) rcMobileButton->disableControlles();
+        rcMobileButton->setEnabled(!held);
+        if (!held) rcMobileButton->enableControlles();
+    }
+    for (const auto& control : heldControls_)
+        if (control) control->setEnabled(!held);
 }
 
 } // namespace vd

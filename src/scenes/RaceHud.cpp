@@ -3,6 +3,7 @@
 #include "ambience/Blinkers.h"
 #include "ambience/ScaleSample.h"
 #include "bicycle/Velk_MobileButtons.h"
+#include "bicycle/mobileControls.h"
 #include "ambience/RaceCameraCycle.h"
 #include "menu/FocusNavigator.h"
 #include "menu/SenstivityController.h"
@@ -245,7 +246,9 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     healthBar(canvas, parts.hud);
     clock(canvas, parts.timer);
     cameraTutorial(canvas, parts);
-    parts.start.rcMobileButton = &buildTouchControls(canvas, parts.controls);
+    Velk_MobileButtons& touch = buildTouchControls(canvas, parts.controls);
+    parts.start.rcMobileButton = &touch;
+    if (auto* sticks = touch.gameObject().getComponentInChildren<mobileControls>()) parts.start.holdUntilStart(*sticks);
     cornerButtons(canvas, parts);
     missionPanel(canvas, parts, played);
     pauseMenu(canvas, parts);

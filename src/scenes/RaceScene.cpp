@@ -11,6 +11,7 @@
 #include "bicycle/PlayerHub.h"
 #include "bicycle/bike_sound.h"
 #include "bicycle/keyboardControls.h"
+#include "bicycle/pedalControls.h"
 #include "menu/MenuProfile.h"
 #include "menu/SenstivityController.h"
 #include "platform/audio/AudioSource.h"
@@ -203,7 +204,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     environmentLight(look);
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     auto& controls = scenario.addComponent<controlHub>();
-    scenario.addComponent<keyboardControls>();
+    auto& keys = scenario.addComponent<keyboardControls>();
     // Tyre marks are only seen: a run that draws nothing lays none.
     if (Engine::current().rendering()) {
         GameObject& marks = scene.createObject("Skidmarks");
@@ -220,15 +221,18 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     for (const BicycleSpec& setup : playerBicycles()) spawner.selectableVehicles.push_back(raceBicycle(setup, false));
     for (const BicycleSpec& setup : aiBicycles()) spawner.AiVehicle.push_back(raceBicycle(setup, true));
     spawner.camSwitch = &chase;
-    spawner.PlayerFollower = [c = ObjectRef<camSwitcher>(&chase)](GameObject& vehicle) {
+    auto& ready = race.addComponent<ReadyToGO>();
+    ready.holdUntilStart(keys);
+    spawner.PlayerFollower = [c = ObjectRef<camSwitcher>(&chase), r = ObjectRef<ReadyToGO>(&ready)](GameObject& vehicle) {
         if (c) {
             mountChaseCamera(*c, vehicle);
             focusOrbitOnRider(*c, vehicle);
         }
         guideArrow(vehicle);
+        // The stunt keys push the bicycle: they wait for the start with the other controls.
+        if (auto* stunts = vehicle.getComponentInChildren<pedalControls>(); stunts && r) r->holdUntilStart(*stunts);
         reportRide(selectedBicycle(), vehicle);
     };
-    auto& ready = race.addComponent<ReadyToGO>();
     buildRaceHud({hud, timer, ready, spawner, cameraViews(chase), controls}, playedLevelData(levels));
     if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
 

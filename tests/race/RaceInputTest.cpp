@@ -8,6 +8,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/CarKitSettings.h"
+#include "race/ReadyToGO.h"
+#include "render/TouchFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,10 @@ namespace {
 
 class RaceInputTest : public test::RaceSceneTest {
 protected:
-    RaceInputTest() { engine.addSystem<InputSystem>(); }
+    RaceInputTest() {
+        engine.addSystem<InputSystem>();
+        feed = &engine.addSystem<test::TouchFeed>();
+    }
     ~RaceInputTest() override {
         Input::reset();
         CarKitSettings::get() = CarKitSettings{};
@@ -24,6 +29,7 @@ protected:
 
     controlHub& hub() { return *GameObject::find(kPlayerHubObjectName)->getComponent<controlHub>(); }
     Velk_MobileButtons& touch() { return *Velk_MobileButtons::instance; }
+    test::TouchFeed* feed = nullptr; // key presses at the point of the frame the keyboard's come
     // Along the bicycle's heading, m/s.
     float forwardSpeed() {
         return bicycle().transform().inverseTransformDirection(bicycle().getComponent<Rigidbody>()->velocity()).z;
@@ -87,6 +93,61 @@ TEST_F(RaceInputTest, KeysAndGamepadDriveBesideTheRestingTouchControlsAndTheLate
     steps(30);
     EXPECT_FLOAT_EQ(hub().Vertical, Velk_MobileButtons::kGasScale) << "the resting keys write nothing";
     EXPECT_FLOAT_EQ(hub().Horizontal, 0.0f);
+}
+
+// Under the mission panel nothing the player does moves the bicycle or starts the clock: the
+// touch controls, the keys, the gamepad's stick and the stunt keys all wait for Start.
+TEST_F(RaceInputTest, UntilTheStartNoInputSourceMovesTheBicycle) {
+    levels.story = {test::testLevel("timed", R"("storyCamera": {"position": [5, 5, -5], "lookAt": [0, 0, 0]})")};
+    const struct {
+        const char* source;
+        std::function<void()> use;
+    } sources[] = {
+        {"the touch gas and right buttons", [] {
+             Velk_MobileButtons& bridge = *GameObject::findObjectOfType<ReadyToGO>()->rcMobileButton; // hidden, and not yet started
+             bridge.gasButton->press();
+             bridge.rightButton->press();
+         }},
+        {"W held with a tap of D", [this] {
+             Input::setKey("w", true);
+             feed->key("d", true);
+             steps(5);
+             feed->key("d", false);
+         }},
+        {"the gamepad's stick", [] {
+             Input::setAxisInput("Vertical", 1.0f);
+             Input::setAxisInput("Horizontal", 0.6f);
+         }},
+        {"the stunt keys", [this] {
+             for (const char* key : {"space", "b", "n", "m"}) {
+                 feed->key(key, true);
+                 steps(1);
+                 feed->key(key, false);
+                 steps(30);
+             }
+         }},
+    };
+    for (const auto& s : sources) {
+        SCOPED_TRACE(s.source);
+        race();
+        steps(60); // dropped in and settled
+        ASSERT_FALSE(MConstants::isGameStarted);
+        const glm::vec3 before = at();
+        s.use();
+        steps(150);
+        EXPECT_LT(glm::distance(at(), before), 0.05f);
+        EXPECT_EQ(hub().Vertical, 0.0f);
+        EXPECT_EQ(hub().Horizontal, 0.0f);
+        EXPECT_EQ(Timer::Instance->timerLabel->text, "00 : 49") << "the clock waits";
+        Input::reset();
+    }
+
+    // Start gives them back: W held pedals away.
+    Input::setKey("w", true);
+    GameObject::findObjectOfType<ReadyToGO>()->StartGame();
+    steps(100);
+    EXPECT_GT(forwardSpeed(), 1.0f);
+    EXPECT_GT(Timer::Instance->time, 1.5f);
 }
 
 } // namespace
