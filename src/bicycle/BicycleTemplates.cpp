@@ -2,6 +2,7 @@
 
 #include "bicycle/BicycleArt.h"
 #include "bicycle/CrashSensor.h"
+#include "bicycle/RideTuning.h"
 #include "bicycle/RiderRig.h"
 #include "bicycle/RiderSkeleton.h"
 #include "bicycle/bicycle_code.h"
@@ -22,6 +23,14 @@ constexpr glm::vec3 kFrameSize{0.2f, 0.45f, 0.8f};
 constexpr glm::vec3 kRiderSize{0.4f, 0.7f, 0.35f};
 constexpr glm::vec3 kInertiaPerKg{0.18f, 0.10f, 0.085f}; // m²: pitch, yaw, roll
 constexpr float kHubGuardRadius = 0.1f;      // m, well inside the tyre
+// A held steering key turns the bicycle at about this rate whatever the speed, so a tap turns it
+// as far at 35 km/h as at 15.
+constexpr float kHeldTurnRate = 70.0f;       // degrees per second
+constexpr float kMaxSteerAngle = 20.0f;      // degrees, at walking pace
+// Legs push hardest from a standstill and give a fixed power past kFullLegsAt: 15 km/h comes in
+// under 3 s while the top speed stays where all of LegsPower holds it.
+constexpr float kStartingLegs = 1.6f;        // share of LegsPower from a standstill
+constexpr float kFullLegsAt = 41.0f;         // km/h where the share falls to 1
 // rad/s. Each back-flip pulse sets the spin to this and the angular drag (about 7.4/s at riding
 // speed) bleeds it between pulses: at 8.4 the eleven pulses come to one full turn (at the usual
 // engine default of 7 they stop 60 degrees short and the bicycle lands on its back wheel).
@@ -118,6 +127,10 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     bike.suspensionFront_down = &fork;
     bike.frontBrakePower = setup.frontBrakePower;
     bike.LegsPower = setup.LegsPower;
+    if (!isAi) { // the AI riders keep the plain limits their controllers are tuned to
+        bike.wheelbarRestrictCurve = evenTurnRateSteerLimit(setup.wheelbase, kHeldTurnRate, kMaxSteerAngle);
+        bike.pedalPowerCurve = powerLimitedLegs(kStartingLegs, kFullLegsAt);
+    }
     bike.airRes = setup.airRes;
     bike.Pedalssound = &sound;
     bike.isAi = isAi;

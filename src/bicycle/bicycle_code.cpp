@@ -164,7 +164,7 @@ void bicycle_code::pedal(float V) {
             const bool rollingBack = transform().inverseTransformDirection(m_rigidbody->velocity()).z < 0.0f;
             coll_rearWheel->motorTorque = (rollingBack ? bikeSpeed * 50.0f : 0.0f) - LegsPower * V * 0.5f;
         } else {
-            coll_rearWheel->motorTorque = LegsPower * V;
+            coll_rearWheel->motorTorque = LegsPower * V * pedalPowerCurve.evaluate(bikeSpeed);
         }
         meshRearWheelColor = kGreen;
         com.setLocalPosition({com.localPosition().x, normalCoM, tmpMassShift});
@@ -172,7 +172,7 @@ void bicycle_code::pedal(float V) {
     }
     if (!crashed && V > 0.9f && !isReverseOn) {
         // Flat out: the rider's weight drops low and forward, and the rear stiffens.
-        coll_rearWheel->motorTorque = LegsPower * 1.2f;
+        coll_rearWheel->motorTorque = LegsPower * 1.2f * pedalPowerCurve.evaluate(bikeSpeed);
         m_rigidbody->angularDrag = 20.0f;
         const float roll = transform().localEulerAngles().z;
         float lowering = std::min(bikeSpeed / 300.0f, 0.5f);

@@ -32,6 +32,7 @@ public:
     AnimationCurve wheelbarRestrictCurve{{{0.0f, 20.0f}, {100.0f, 1.0f}}}; // max steer (degrees) by km/h
     float frontBrakePower = 100.0f;       // ×30 at start: N·m of front brake
     float LegsPower = 10.0f;              // ×20 at start: N·m of pedalling
+    AnimationCurve pedalPowerCurve{{{0.0f, 1.0f}}}; // share of LegsPower the legs give by km/h (flat: all of it)
     float airRes = 1.0f;                  // air-drag factor
     ObjectRef<GameObject> Pedalssound;    // shown while pedalling
     bool isAi = false;                    // fed by the AI through the hub its template gives

@@ -47,6 +47,15 @@ double horizontalDistance(const nlohmann::json& a, const nlohmann::json& b) {
     return std::hypot(a["x"].get<double>() - b["x"].get<double>(), a["z"].get<double>() - b["z"].get<double>());
 }
 
+// Degrees the heading turned from `from` to `to` (s), summed sample by sample (+ to the right).
+double turned(const Samples& samples, double from, double to) {
+    double total = 0.0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        if (samples[i]["t"] > from && samples[i]["t"] <= to)
+            total += signedAngle(std::fmod(samples[i]["yaw"].get<double>() - samples[i - 1]["yaw"].get<double>() + 360.0, 360.0));
+    return total;
+}
+
 // Longest run of samples (s) with both wheels off the ground.
 double longestFlight(const Samples& samples, double step) {
     double run = 0.0, longest = 0.0;
@@ -61,30 +70,49 @@ TEST(RideGoalsTest, PedallingReachesCruisingSpeedAndStaysUp) {
     const Samples s = ride({"--key", "0:up:down", "--seconds", "60"});
     const auto fast = std::find_if(s.begin(), s.end(), [](const auto& x) { return x["speed_kmh"] >= 15.0; });
     ASSERT_NE(fast, s.end());
-    // Gentle legs against light drag: a quick start would have the bicycle race away at the top.
-    EXPECT_LE((*fast)["t"].get<double>(), 5.0);
+    // Legs push hard from a standstill and fade with speed: a brisk start, a top speed a BMX holds.
+    EXPECT_LE((*fast)["t"].get<double>(), 3.0);
     for (const auto& x : s)
         if (x["t"] >= 30.0) {
-            EXPECT_GE(x["speed_kmh"].get<double>(), 25.0) << x.dump();
-            EXPECT_LE(x["speed_kmh"].get<double>(), 45.0) << x.dump();
+            EXPECT_GE(x["speed_kmh"].get<double>(), 35.0) << x.dump();
+            EXPECT_LE(x["speed_kmh"].get<double>(), 42.0) << x.dump();
         }
     EXPECT_LT(maxAbs(s, "roll"), 25.0);
 }
 
 TEST(RideGoalsTest, FullSteerTurnsRoundAndStraightensWhenReleased) {
-    // Half throttle takes ten seconds to the turning speed.
-    const Samples s = ride({"--throttle", "0.5", "--key", "10:d:down", "--key", "20:d:up", "--seconds", "26"});
-    const double speed = at(s, 10.0)["speed_kmh"];
+    // Half throttle takes seven seconds to the turning speed.
+    const Samples s = ride({"--throttle", "0.5", "--key", "7:d:down", "--key", "17:d:up", "--seconds", "23"});
+    const double speed = at(s, 7.0)["speed_kmh"];
     EXPECT_GE(speed, 15.0);
     EXPECT_LE(speed, 20.0);
-    double turned = 0.0;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        if (s[i]["t"] > 10.0 && s[i]["t"] <= 20.0)
-            turned += signedAngle(std::fmod(s[i]["yaw"].get<double>() - s[i - 1]["yaw"].get<double>() + 360.0, 360.0));
-    EXPECT_GE(std::abs(turned), 180.0);
-    EXPECT_LT(maxAbs(s, "roll", 10.0, 20.0), 60.0);
+    EXPECT_GE(std::abs(turned(s, 7.0, 17.0)), 180.0);
+    EXPECT_LT(maxAbs(s, "roll", 7.0, 17.0), 60.0);
     // Straight again: the heading holds over the last three seconds.
-    EXPECT_LT(std::abs(signedAngle(at(s, 26.0)["yaw"].get<double>() - at(s, 23.0)["yaw"].get<double>())), 2.0);
+    EXPECT_LT(std::abs(signedAngle(at(s, 23.0)["yaw"].get<double>() - at(s, 20.0)["yaw"].get<double>())), 2.0);
+}
+
+TEST(RideGoalsTest, ATapOfTheSteeringKeyTurnsInProportionToItsLengthAtEverySpeed) {
+    // The throttle let go at the speed, D tapped 0.2 s later, the heading read once it settles.
+    const Samples pedalled = ride({"--key", "0:up:down", "--seconds", "20", "--every", "0.05"});
+    const auto reach = [&](double kmh) {
+        return std::find_if(pedalled.begin(), pedalled.end(), [&](const auto& x) { return x["speed_kmh"] >= kmh; })->at("t").get<double>();
+    };
+    const auto tapTurn = [](double from, double tap) {
+        const double down = std::round((from + 0.2) * 60.0) / 60.0; // on a frame
+        const Samples s = ride({"--key", "0:up:down", "--key", std::to_string(from) + ":up:up", "--key", std::to_string(down) + ":d:down",
+                                "--key", std::to_string(down + tap) + ":d:up", "--seconds", std::to_string(down + tap + 0.8), "--every", "0"});
+        return turned(s, down - 0.05, down + tap + 0.8);
+    };
+    const double slowShort = tapTurn(reach(15.0), 0.1), slowLong = tapTurn(reach(15.0), 0.2);
+    const double fastShort = tapTurn(reach(32.0), 0.1), fastLong = tapTurn(reach(32.0), 0.2);
+    // Twice the tap, about twice the turn (a slow ramp onto the lock would make it four times).
+    EXPECT_GT(slowShort, 2.0);
+    EXPECT_NEAR(slowLong / slowShort, 2.2, 0.5);
+    EXPECT_NEAR(fastLong / fastShort, 2.2, 0.5);
+    // At 32 km/h the same tap turns about as far as at 15.
+    EXPECT_NEAR(fastShort / slowShort, 1.0, 0.25);
+    EXPECT_NEAR(fastLong / slowLong, 1.0, 0.25);
 }
 
 TEST(RideGoalsTest, BrakeStopsShortAndThenBacksUp) {
@@ -176,7 +204,7 @@ TEST(RideGoalsTest, RestartPutsAFallenBicycleUprightWhereItLies) {
 }
 
 TEST(RideGoalsTest, OffTheJumpItFliesAndLandsOnItsWheels) {
-    // Off the deck's lip at about 8.5 s, down the landing slope, out on the flat from about 10.5 s.
+    // Off the deck's lip at about 6.8 s, down the landing slope, out on the flat from about 9 s.
     const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--seconds", "14", "--every", "0.05"});
     EXPECT_GE(longestFlight(s, 0.05), 1.0) << "air for a back flip";
     // The front wheel leaves the lip first: the telemetry tells the two wheels apart.
@@ -190,11 +218,11 @@ TEST(RideGoalsTest, OffTheJumpItFliesAndLandsOnItsWheels) {
 }
 
 TEST(RideGoalsTest, ABackFlipOffTheJumpComesRoundAndLandsOnTheWheels) {
-    // Flat out along the deck, the throttle let go before the lip, N pressed on the way up it or
-    // as the wheels leave it (the rear leaves at about 8.55 s).
-    for (const char* press : {"8.2", "8.5", "8.6"}) {
+    // Flat out along the deck up to 26 km/h, coasting from there to the lip (at about 6.65 s, 25
+    // km/h), N pressed on the way up it or as the wheels leave it (the rear leaves at about 7.05 s).
+    for (const char* press : {"6.7", "6.95", "7.0"}) {
         SCOPED_TRACE(std::string("N at ") + press);
-        const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--key", "8.4:up:up", "--key", std::string(press) + ":n:down",
+        const Samples s = ride({"--start", "ramp", "--key", "0:up:down", "--key", "5.2:up:up", "--key", std::string(press) + ":n:down",
                                 "--key", std::string(press) + "5:n:up", "--seconds", "13", "--every", "0.05"});
         bool upsideDown = false;
         for (const auto& x : s)

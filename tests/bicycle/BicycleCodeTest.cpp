@@ -29,7 +29,7 @@ TEST_F(BicycleTest, SetUpScalesPowersAndKeepsTheAuthoredInertia) {
 
 TEST_F(BicycleTest, SteerLimitFallsWithSpeedAndTheTouchSumIsNotClamped) {
     EXPECT_FLOAT_EQ(bike->wheelbarRestrictCurve.evaluate(0.0f), 20.0f);
-    EXPECT_FLOAT_EQ(bike->wheelbarRestrictCurve.evaluate(100.0f), 1.0f);
+    EXPECT_LT(bike->wheelbarRestrictCurve.evaluate(35.0f), bike->wheelbarRestrictCurve.evaluate(15.0f));
     hub->Horizontal = 1.5f; // right button and half the steering wheel
     steps(1);
     EXPECT_FLOAT_EQ(front().steerAngle, bike->tempMaxWheelAngle * 1.5f);
@@ -176,7 +176,9 @@ TEST_F(BicycleTest, FrontForcePointNeverGoesBelowAMillimetre) {
 TEST_F(BicycleTest, PedallingHardDropsTheWeightAndStiffensTheRear) {
     hub->Vertical = 1.0f;
     steps(1);
-    EXPECT_FLOAT_EQ(rear().motorTorque, bike->LegsPower * 1.2f);
+    const float legs = bike->pedalPowerCurve.evaluate(bike->bikeSpeed); // the share the legs give at this speed
+    EXPECT_GT(legs, 1.0f) << "legs push hardest from a standstill";
+    EXPECT_FLOAT_EQ(rear().motorTorque, bike->LegsPower * 1.2f * legs);
     EXPECT_FLOAT_EQ(rear().suspensionSpring.spring, bicycle_code::kHardPedallingSpring);
     EXPECT_FLOAT_EQ(body->angularDrag, 20.0f);
     EXPECT_NEAR(com().z, -(bike->baseDistance / -1.4f + 1.38f), 1e-5f);
@@ -184,7 +186,7 @@ TEST_F(BicycleTest, PedallingHardDropsTheWeightAndStiffensTheRear) {
     hub->Vertical = 0.5f; // pedalling gently: the rear spring back to its own, the weight at normal height
     steps(1);
     EXPECT_EQ(rear().suspensionSpring.spring, static_cast<float>(bike->normalRearSuspSpring));
-    EXPECT_FLOAT_EQ(rear().motorTorque, bike->LegsPower * 0.5f);
+    EXPECT_FLOAT_EQ(rear().motorTorque, bike->LegsPower * 0.5f * bike->pedalPowerCurve.evaluate(bike->bikeSpeed));
     EXPECT_FLOAT_EQ(com().y, bike->normalCoM);
 }
 

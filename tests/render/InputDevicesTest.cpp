@@ -152,7 +152,7 @@ TEST(AxisSmoothingTest, KeyAxesEaseTowardTheirTargetLikeAGameAxis) {
     EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 1.0f) << "never past 1";
     Input::setKey("w", false);
     frame();
-    EXPECT_NEAR(Input::getAxis("Vertical"), 1.0f - Input::kAxisGravity * dt, 1e-6f);
+    EXPECT_NEAR(Input::getAxis("Vertical"), 1.0f - Input::kAxisSensitivity * dt, 1e-6f);
     Input::setKey("down", true); // reversing snaps through zero first
     frame();
     EXPECT_NEAR(Input::getAxis("Vertical"), -Input::kAxisSensitivity * dt, 1e-6f);
@@ -160,6 +160,25 @@ TEST(AxisSmoothingTest, KeyAxesEaseTowardTheirTargetLikeAGameAxis) {
     Input::setAxisInput("Vertical", 0.95f); // a stick adds to the keys, clamped
     frame();
     EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 0.95f);
+    Input::reset();
+}
+
+TEST(AxisSmoothingTest, TheSteeringKeysReachFullLockAndComeBackInAnEighthOfASecond) {
+    Input::reset();
+    constexpr float dt = 1.0f / 16.0f; // s per frame: two frames to full lock
+    Input::setKey("d", true);
+    Input::beginFrame(dt);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0.5f);
+    Input::beginFrame(dt);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 1.0f);
+    Input::setKey("d", false);
+    Input::beginFrame(dt);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0.5f);
+    Input::beginFrame(dt);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0.0f);
+    Input::setAxisInput("Horizontal", -0.4f); // the stick's value as it stands, no ramp
+    Input::beginFrame(dt);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), -0.4f);
     Input::reset();
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/RideGroundLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vd {
 namespace {
@@ -42,8 +43,10 @@ TEST_F(RideTest, TrunksRocksPostsAndGatePostsAreSolidFoliageAndCoinsAreNot) {
         body->setVelocity({0, 0, 20.0f / 3.6f});
         stick(0.3f);
         ride(3.0f);
-        const bool passed = bike->transform().position().z > prop->position.z + 1.0f;
-        EXPECT_EQ(passed, r.passes) << "z " << bike->transform().position().z << " against " << prop->position.z;
+        // Through it, not stopped nor knocked aside round it (pedalling on, a knock can glance off).
+        const glm::vec3 at = bike->transform().position();
+        const bool passed = at.z > prop->position.z + 1.0f && std::abs(at.x - aim.x) < 0.5f;
+        EXPECT_EQ(passed, r.passes) << "at x " << at.x << " z " << at.z << " against " << aim.x << ", " << prop->position.z;
         stick(0.0f);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vd {
 namespace {
@@ -117,15 +118,15 @@ void Input::beginFrame(float dt) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0.0f, 0.0f};
     }
-    for (const char* axis : {"Vertical", "Horizontal"}) {
+    for (const auto& [axis, rate] : {std::pair{"Vertical", kAxisSensitivity}, std::pair{"Horizontal", kSteerAxisRate}}) {
         float& value = s.smoothed[axis];
         const float target = keyTarget(axis);
         if (target == 0.0f) {
-            const float fall = kAxisGravity * dt;
+            const float fall = rate * dt;
             value = std::abs(value) <= fall ? 0.0f : value - std::copysign(fall, value);
         } else {
             if (value * target < 0.0f) value = 0.0f; // reversing snaps through zero
-            value = std::clamp(value + target * kAxisSensitivity * dt, -1.0f, 1.0f);
+            value = std::clamp(value + target * rate * dt, -1.0f, 1.0f);
         }
     }
 }

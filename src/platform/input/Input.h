@@ -57,8 +57,11 @@ public:
     static void beginFrame(float unscaledDeltaTime);
     static void reset();
 
-    static constexpr float kAxisSensitivity = 3.0f; // units/s toward a held key
-    static constexpr float kAxisGravity = 3.0f;     // units/s back to rest
+    // How fast a key axis moves toward a held key and back to rest (units/s), the same both ways.
+    // The throttle eases in over a third of a second; the steering reaches full lock, and comes
+    // back to centre, in an eighth, so that a tap turns in proportion to its length.
+    static constexpr float kAxisSensitivity = 3.0f; // "Vertical"
+    static constexpr float kSteerAxisRate = 8.0f;   // "Horizontal"
 
 private:
     struct State {
