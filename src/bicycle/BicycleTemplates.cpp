@@ -187,7 +187,7 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
 const std::vector<BicycleSpec>& playerBicycles() {
     // From the first bicycle of the garage to the last: lighter, stronger legs, better brakes.
     // A rider's weight this high keeps the stunts' pushes in proportion (a hop of about 0.3 m).
-    // Legs, brakes and drag, measured on the first on flat ground: 0 to 15 km/h in 4.5 s, about
+    // Legs, brakes and drag, measured on the first on flat ground: 0 to 15 km/h in 2.9 s, about
     // 41 km/h flat out, coasting from 34 to 25 km/h in 5 s; the front brake grips short of
     // locking (4.4 m/s²), so it stops harder than the skid brake on the sliding rear (3.6 m/s²).
     static const std::vector<BicycleSpec> setups{
