@@ -72,10 +72,11 @@ bool SaveFile::write(const std::string& path, std::string_view bytes, DamagedFil
 bool SaveFile::refused(const std::string& path, const std::string& why) {
     const std::string message = "Could not save " + path + " (" + why + ")";
     Log::error(message, "; the previous file is kept and the next save tries again");
-    static bool noticeShown = false;
-    if (!std::exchange(noticeShown, true))
+    // The player is told when a file's saves start failing, again after any save of it succeeded,
+    // not at every failed save in between.
+    const bool wasSaved = failures().insert_or_assign(path, message).second;
+    if (wasSaved)
         Notice::show("Your progress cannot be saved in " + std::filesystem::path(path).parent_path().string(), kUnsavedNoticeSeconds);
-    failures()[path] = message;
     return false;
 }
 

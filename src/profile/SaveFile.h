@@ -23,7 +23,8 @@ public:
     // A save that must not be made now: logged like a failed write. Returns false.
     static bool refused(const std::string& path, const std::string& why);
     // Why progress is not on the disk: the failure of a file whose latest save failed, or nothing
-    // once every file's latest save succeeded. The first failure also shows the player a notice.
+    // once every file's latest save succeeded. A file's first failure after a success (or since
+    // the start) also shows the player a notice.
     static std::optional<std::string> unsaved();
 
     // Keeps an unreadable file under a name of its own, "<path>.damaged-<date>-<time>", and the

@@ -142,6 +142,11 @@ TEST_F(ProfileStoreTest, WithoutAHolderTheGameStillHasAProfileAndNeverSavesAStan
     EXPECT_TRUE(log.contains("PlayerData holder"));
     EXPECT_FALSE(controller.Save());
     EXPECT_FALSE(std::filesystem::exists(profilePath()));
+    EXPECT_TRUE(SaveFile::unsaved());
+
+    // A store built with its holder saves the file, and nothing is left unsaved.
+    startProfileStore();
+    EXPECT_FALSE(SaveFile::unsaved());
 }
 
 // A scene fault is not a damaged file: the player's progress is read and left as it is.
@@ -330,6 +335,13 @@ TEST_F(ProfileStoreTest, AFailedWriteKeepsThePreviousFileAndTheChanges) {
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(decodeProfile(readFile(profilePath())).PlayerGold, 3333);
     EXPECT_FALSE(SaveFile::unsaved());
+
+    // Once the notice is gone, a disk that fills up again is told again.
+    frames(10 * 60);
+    ASSERT_FALSE(Notice::current());
+    withFileSizeLimit(64, [&] { EXPECT_FALSE(store.Save()); });
+    EXPECT_TRUE(Notice::current());
+    EXPECT_TRUE(store.Save());
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "profile/PlayerDataController.h"
 #include "profile/PromoData.h"
 #include "profile/PromoDataController.h"
+#include "profile/SaveFile.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ class StoreTest : public EngineTest {
 protected:
     StoreTest() { DataFolder::set(dir.path().string()); }
     ~StoreTest() override { DataFolder::set(""); }
+    // Which saves failed is known to the whole process: a test that ends with one failing would
+    // change what the next test sees, so each ends with its files saved.
+    void TearDown() override {
+        const std::optional<std::string> unsaved = SaveFile::unsaved();
+        EXPECT_FALSE(unsaved) << "left unsaved: " << unsaved.value_or("");
+    }
 
     std::string profilePath() const { return dir.file("GameState.Gd"); }
     std::string promoPath() const { return dir.file("Promodata.Gd"); }
