@@ -67,6 +67,26 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
 
 // A refused file keeps its number, so the levels after it keep theirs; a level that reads but
 // breaks a rule is refused as well, with every problem.
+// A lap race runs 1 to 99 laps, counted in whole laps.
+TEST(LevelFileTest, TheLapCountIsAWholeNumberFrom1To99) {
+    const auto withLaps = [](const std::string& count) {
+        return with(R"("routes":)", R"("laps": {"count": )" + count +
+                                        R"(, "line": {"position": [0, 1, 8], "size": [8, 2, 1]}, "checker": {"position": [0, 1, 6], "size": [8, 2, 1]}}, "routes":)");
+    };
+    std::string error;
+    for (const int count : {1, 99}) {
+        const std::optional<LevelData> level = parseLevel(withLaps(std::to_string(count)), "l.json", error);
+        ASSERT_TRUE(level && level->laps) << error;
+        EXPECT_EQ(level->laps->count, count);
+    }
+    for (const char* count : {"0", "100", "2.5"}) {
+        SCOPED_TRACE(count);
+        error.clear();
+        EXPECT_FALSE(parseLevel(withLaps(count), "l.json", error));
+        EXPECT_EQ(error, "l.json: laps.count: expected a whole number from 1 to 99");
+    }
+}
+
 TEST(LevelFileTest, ARefusedFileKeepsItsPlaceAndTheRestOfTheFolderReads) {
     std::string story = with(R"([{"position": [0, 0, 5]}])", R"([{"position": [0, 0, -4]}, {"position": [0, 0, 4]}])");
     story.replace(story.find(R"("time": 30)"), 10, R"("time": 30, "text": "Go.")");

@@ -43,6 +43,8 @@ std::vector<std::string> problems(const std::string& text, LevelList list, bool 
 
 TEST(LevelRulesTest, ABrokenRuleIsReportedWithTheFileTheFieldAndWhy) {
     EXPECT_TRUE(problems(kRace, LevelList::Race, true).empty());
+    EXPECT_TRUE(problems(with(R"("position": [0, 0, 90])", R"("position": [0, 0, 25])"), LevelList::Race, true).empty())
+        << "a gate 5 m from the one before is far enough";
 
     const struct {
         std::string text;
@@ -51,6 +53,7 @@ TEST(LevelRulesTest, ABrokenRuleIsReportedWithTheFileTheFieldAndWhy) {
     } cases[] = {
         {with(R"({"position": [0, 0, 20]}, )", ""), LevelList::Race, {"l.json: checkpoints: the chain needs a start gate and a finish, at least 2 gates"}},
         {with(R"("position": [0, 0, 90])", R"("position": [0, 0, 22])"), LevelList::Race, {"l.json: checkpoints[1].position: closer than 5 m to the gate before it"}},
+        {with(R"("position": [0, 0, 90])", R"("position": [0, 0, 24.9])"), LevelList::Race, {"l.json: checkpoints[1].position: closer than 5 m to the gate before it"}},
         {with(R"("position": [0, 0, 90])", R"("position": [0, 0, 300])"), LevelList::Race, {"l.json: checkpoints[1].position: not on any piece of track"}},
         {with(R"("start": {"position": [0, 0, 0]})", R"("start": {"position": [0, 9, 0]})"), LevelList::Race, {"l.json: start.position: not on any piece of track"}},
         {with(R"("kind": "untimed", "time": 60, "text": "Beat them.")", R"("kind": "timed", "time": 60)"), LevelList::Race,
