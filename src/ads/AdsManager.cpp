@@ -95,18 +95,22 @@ bool AdsManager::ShowResetAd() {
     return false;
 }
 
+bool AdsManager::resultsTurnIsVideo() const {
+    if (!VideoAdNetwork::IsReady()) return false;
+    return count % 2 == 0 || !interstitialLoaded();
+}
+
 bool AdsManager::isGamePlayAdReadyToShow() {
     if (testMode) return false;
-    if (count % 2 != 0 || !VideoAdNetwork::IsReady()) return interstitialLoaded();
-    return true;
+    return VideoAdNetwork::IsReady() || interstitialLoaded();
 }
 
 void AdsManager::ShowPlacementAd() {
     if (testMode) return;
-    if (count % 2 != 0 || !VideoAdNetwork::IsReady())
-        showAdmob();
-    else
+    if (resultsTurnIsVideo())
         VideoAdNetwork::Show();
+    else
+        showAdmob();
     ++count;
     RemoveBanner();
 }

@@ -54,6 +54,10 @@ protected:
 private:
     AdmobAds* adapter() const;
     bool interstitialLoaded() const;
+    // The results screen's turn: the video network's on an even count, the interstitial's on an
+    // odd one; a network with nothing ready hands its turn to the other. Handing it only one way
+    // would leave the count odd for good once only the video has a fill.
+    bool resultsTurnIsVideo() const;
     // The first menu-advertisement check of a profile's life marks the profile and shows nothing.
     bool firstMenuCheck();
     void payOut();

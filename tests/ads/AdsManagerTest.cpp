@@ -9,6 +9,10 @@
 #include <optional>
 #include <utility>
 
+namespace vd {
+void PrintTo(AdNetwork network, std::ostream* out) { *out << toString(network); }
+} // namespace vd
+
 namespace vd::test {
 namespace {
 
@@ -53,7 +57,7 @@ void PrintTo(const ResultsCase& c, std::ostream* out) { *out << c.name; }
 class ResultsScreenTest : public AdsTest, public ::testing::WithParamInterface<ResultsCase> {};
 
 // Four results screens in one process, each showing its advertisement when one is ready.
-TEST_P(ResultsScreenTest, AlternatesNetworksAndHandsAnEmptyTurnToTheInterstitial) {
+TEST_P(ResultsScreenTest, AlternatesNetworksAndHandsAnEmptyTurnToTheOther) {
     const ResultsCase& c = GetParam();
     start(c.adSdk, c.videoNetwork);
     std::vector<AdNetwork> shown;
@@ -76,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {AdNetwork::VideoNetwork, AdNetwork::AdSdk, AdNetwork::VideoNetwork, AdNetwork::AdSdk}, 6},
         ResultsCase{"OnlyInterstitial", AdFill::Always, AdFill::Never,
                     {AdNetwork::AdSdk, AdNetwork::AdSdk, AdNetwork::AdSdk, AdNetwork::AdSdk}, 6},
+        // The interstitial's empty turn goes to the video, or the count would stay odd for good.
+        ResultsCase{"OnlyVideo", AdFill::Never, AdFill::Always,
+                    {AdNetwork::VideoNetwork, AdNetwork::VideoNetwork, AdNetwork::VideoNetwork, AdNetwork::VideoNetwork}, 6},
         ResultsCase{"NothingReady", AdFill::Never, AdFill::Never, {}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
