@@ -114,6 +114,7 @@ int runGame(const GameOptions& options) {
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     int exitCode = 0;
+    if (runner) runner->runEnded();
     if (runner && runner->failed()) {
         std::cerr << "error: " << runner->failure() << '\n';
         exitCode = 1;

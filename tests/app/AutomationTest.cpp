@@ -76,6 +76,38 @@ TEST(HeadlessRunTest, ScriptEndsTheRunAndChecksObjects) {
     EXPECT_EQ(nlohmann::json::parse(test::readFile(dir.file("r.json")))["frames"], 31);
 }
 
+// However the run ends, a line left that acts or checks fails the script, naming the first; waits
+// left (the one running, cut short, and any after it) have nothing to do.
+TEST(HeadlessRunTest, LinesLeftWhenTheRunEndsFailTheScriptNamingTheFirst) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* script;
+        const char* failure; // nullptr: the run passes
+    } cases[] = {
+        {"the results end an autopilot run", {"--mode", "level", "--level", "1", "--autopilot"},
+         "wait 200\nexpect-hidden RaceCanvas/PauseMenu\n", "s.txt:2: expect-hidden RaceCanvas/PauseMenu: not run: the run ended before it"},
+        {"the script quits", {}, "frames 2\nquit\nwait 1\nexpect-scene UIScene\n", "s.txt:4: expect-scene UIScene: not run: the run ended before it"},
+        {"the script quits before its last wait", {}, "quit\nwait 10\n", nullptr},
+        {"--frames ends the run", {"--frames", "5"}, "frames 10\nexpect-scene UIScene\n",
+         "s.txt:2: expect-scene UIScene: not run: the run ended before it"},
+        {"--frames cuts the last wait short", {"--frames", "5"}, "expect-scene UIScene\nframes 10\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        std::vector<std::string> args{"--headless", "--script", dir.write("s.txt", c.script), "--data-dir", dir.file("data")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto result = test::runVardune(args);
+        if (!c.failure) {
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.failure), std::string::npos) << result.err;
+    }
+}
+
 TEST(HeadlessRunTest, UnknownCommandFailsBeforeTheGameStarts) {
     test::TempDir dir;
     const std::string script = dir.write("s.txt", "frames 1\nteleport\n");

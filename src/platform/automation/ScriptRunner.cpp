@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/os/RegularFile.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -177,6 +178,18 @@ void ScriptRunner::pollInput() {
         if (Engine::current().quitRequested()) return;
     }
     if (quitAtEnd_ && next_ >= lines_.size()) Engine::current().quit();
+}
+
+void ScriptRunner::runEnded() {
+    if (failed_) return;
+    const auto isWait = [](const ScriptLine& line) { return line.command == "wait" || line.command == "frames"; };
+    // The line running may have finished in the last frame (a screenshot taken as it was drawn).
+    const std::size_t firstNotBegun = std::min(next_ + (started_ ? 1 : 0), lines_.size());
+    const auto left = std::find_if_not(lines_.begin() + static_cast<std::ptrdiff_t>(firstNotBegun), lines_.end(), isWait);
+    if (left == lines_.end()) return;
+    failed_ = true;
+    failure_ = lineMessage(fileName_, *left, "not run: the run ended before it");
+    Log::error("script failed: ", failure_);
 }
 
 GameObject* findObjectByPath(const std::string& path) {

@@ -63,6 +63,11 @@ public:
     const std::string& failure() const { return failure_; }
     // A script's end quits a headless run.
     void setQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
+    // The run has ended (the script's `quit`, the results of a headless --autopilot run, --frames,
+    // --max-seconds, a closed window): a line left that acts or checks fails the script, naming the
+    // first. The line running then has run, and waits have nothing left to do: a `wait` cut short by
+    // the end is how a script waits for it.
+    void runEnded();
 
 private:
     static std::map<std::string, ScriptCommand>& commands();
