@@ -144,10 +144,11 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels, const Environment
     g.setActive(true);
 }
 
-// The arrow over the rider's head that points to the next checkpoint.
+// The arrow over the rider's head that points to the next checkpoint: a little ahead of the head
+// and low enough that the chase view shows it below the banner strip.
 void guideArrow(GameObject& vehicle) {
     GameObject& arrow = createGameObject("GuideArrow", &vehicle.transform());
-    arrow.transform().setLocalPosition({0.0f, 2.3f, 0.4f});
+    arrow.transform().setLocalPosition({0.0f, 2.05f, 1.4f});
     MeshBuilder b;
     b.setColor(rgb(0x4CD964));
     b.box({0, 0, -0.15f}, {0.12f, 0.06f, 0.5f});                               // the shaft
