@@ -15,7 +15,7 @@ inline constexpr const char* RateUs = "Rate Us";
 inline constexpr const char* MoreGames = "More Games";
 inline constexpr const char* Facebook = "FB";
 inline constexpr const char* Leaderboard = "Leaderboard";
-inline constexpr const char* FreeGold = "FreeGold"; // "position" = "MainMenu"
+inline constexpr const char* FreeGold = "FreeGold"; // "position" = the screen: "MainMenu", "Garage", ...
 inline constexpr const char* PromoClicked = "PromoClicked";
 // Mode, environment and level choice.
 inline constexpr const char* SelectMode = "SelectMode";             // "GameMode" = mode button id

@@ -21,6 +21,21 @@ namespace vd {
 
 using menu::profile;
 
+namespace {
+
+const char* analyticsPosition(MenuNames screen) {
+    switch (screen) {
+    case MenuNames::MAIN_MENU: return "MainMenu";
+    case MenuNames::MODE_SELCT_MENU: return "ModeMenu";
+    case MenuNames::ENVIORNMENT_SELECTION: return "LevelMenu";
+    case MenuNames::VEHICLE_MENU: return "Garage";
+    case MenuNames::ENVIRONMENT_PICKER: return "EnvironmentMenu";
+    }
+    return "MainMenu";
+}
+
+} // namespace
+
 void MainMenuManager::awake() { Instance = this; }
 
 void MainMenuManager::start() {
@@ -63,6 +78,11 @@ void MainMenuManager::update() {
     // Escape (or the pad's B or Back) is the device's back key; once a ride is loading there is
     // nowhere to go back to.
     if (menu::backPressed() && !rideLoad_) handleBackMenu();
+}
+
+bool MainMenuManager::hasScreen(MenuNames menu) const {
+    const auto index = static_cast<std::size_t>(menu);
+    return index < menusList.size() && menusList[index];
 }
 
 void MainMenuManager::setShown(MenuNames menu, bool shown) const {
@@ -152,6 +172,12 @@ void MainMenuManager::openGameModesMenu() {
         openCarUnlockPopup();
         return;
     }
+    // A free ride's world is the player's to choose, on the environment screen, which loads the
+    // ride; a menu without that screen draws one.
+    if (MConstants::CurrentGameMode == GAME_MODES::FREE && hasScreen(MenuNames::ENVIRONMENT_PICKER)) {
+        showMenu(MenuNames::ENVIRONMENT_PICKER);
+        return;
+    }
     const int environment = rideEnvironment(MConstants::CurrentGameMode);
     const std::string& scene = environment == 1 ? MConstants::Env_1 : environment == 4 ? MConstants::Env_4 : MConstants::Env_3;
     p->CurrentEnvironment = environment;
@@ -208,10 +234,17 @@ void MainMenuManager::ShowLeaderBoard() { OrvoAnalyticsScript::report(AnalyticsE
 
 void MainMenuManager::AdGold() {
     showSubMenu(SubMenuNames::FREE_GOLD_POPUP);
-    OrvoAnalyticsScript::report(AnalyticsEvents::FreeGold, {{AnalyticsEvents::kPosition, "MainMenu"}});
+    // The main menu's button and the out-of-cash popup's offer both land here: the position is
+    // the screen the player was on.
+    OrvoAnalyticsScript::report(AnalyticsEvents::FreeGold, {{AnalyticsEvents::kPosition, analyticsPosition(currentMenuName)}});
 }
 
-void MainMenuManager::refreshPromoData() { promo = showPromotion(promoImage.get(), promoSpriteList); }
+void MainMenuManager::refreshPromoData() {
+    promo = showPromotion(promoImage.get(), promoSpriteList);
+    // With nothing to offer the whole tile goes, frame and ribbon too, not only its picture.
+    const PlayerDataSerializeable* p = profile();
+    menu::setShown(promoIcon, promo && !(p && p->isPromoClicked));
+}
 
 void MainMenuManager::PromoteGame() {
     if (!promo) return;

@@ -58,7 +58,7 @@ public:
     void ChangeController(int index);
 
     void StartMenuDrive();
-    void openGameModesMenu(); // the ride start
+    void openGameModesMenu(); // the ride start (a free ride's goes through the environment screen)
     void openCarUnlockPopup();
     void openCarUpGradePopup();
     void BackToStartMenu();
@@ -85,6 +85,7 @@ protected:
     void update() override;
 
 private:
+    bool hasScreen(MenuNames menu) const;
     void setShown(MenuNames menu, bool shown) const;
     void setShown(SubMenuNames popup, bool shown) const;
 

@@ -15,8 +15,8 @@ template <typename E> std::optional<E> parse(const std::string& name, int count)
     return std::nullopt;
 }
 
-constexpr int kMenus = 4;
-constexpr int kPopups = 12;
+constexpr int kMenus = kMenuScreenCount;
+constexpr int kPopups = kMenuPopupCount;
 
 template <typename E> std::string names(int count) {
     std::string all;

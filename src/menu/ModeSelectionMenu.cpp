@@ -6,6 +6,9 @@
 #include "menu/MenuProfile.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vd {
 
 void ModeSelectionMenu::onEnable() {
@@ -53,8 +56,10 @@ void ModeSelectionMenu::OnTestBuildUnlockClick() {
     if (clickCount <= kTestUnlockTaps) return;
     PlayerDataSerializeable* p = menu::profile();
     if (!p) return;
-    p->LastUnlockedLevel = p->LastUnlockedLevelCampaign = p->LastUnlockedLevelCartoon = 30;
-    p->PlayerGold = p->PlayerCash = 50000;
+    // Raises to the test figures, never lowers: a richer or further player keeps what they have.
+    for (std::int32_t* frontier : {&p->LastUnlockedLevel, &p->LastUnlockedLevelCampaign, &p->LastUnlockedLevelCartoon})
+        *frontier = std::max(*frontier, kTestUnlockLevels);
+    for (std::int32_t* balance : {&p->PlayerGold, &p->PlayerCash}) *balance = std::max(*balance, kTestUnlockBalance);
     menu::saveProfile();
     if (MainMenuManager::Instance) MainMenuManager::Instance->RefreshData();
     menu::setShown(lockOverlay, false);

@@ -19,6 +19,8 @@ public:
     int clickCount = 0; // taps on the test control
 
     static constexpr int kTestUnlockTaps = 50; // the tap after these unlocks everything
+    static constexpr int kTestUnlockLevels = 30;     // open in every level mode, at least
+    static constexpr int kTestUnlockBalance = 50000; // gold and cash, at least
 
     void SelectMode(int id);
     void LoadLevel(int id);

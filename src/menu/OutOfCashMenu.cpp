@@ -22,6 +22,7 @@ void OutOfCashMenu::onEnable() {
     menu::setNumber(requiredCoins, price - owned);
     menu::setNumber(totalCoins, owned);
     if (currencyText) currencyText->text = isUpgradeShortfall ? "CASH" : "GOLD";
+    menu::setShown(goldOffer, !isUpgradeShortfall);
 }
 
 } // namespace vd

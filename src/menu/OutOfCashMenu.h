@@ -1,6 +1,7 @@
 #pragma once
 // The popup shown when the player cannot pay: how much is missing and how much is owned. It speaks
-// of gold for a bicycle or an environment, and of cash when an upgrade was asked for.
+// of gold for a bicycle or an environment, and of cash when an upgrade was asked for; only a gold
+// shortfall offers free gold, since gold cannot pay an upgrade.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 
@@ -8,6 +9,7 @@
 
 namespace vd {
 
+class GameObject;
 class Text;
 struct PlayerDataSerializeable;
 
@@ -17,6 +19,7 @@ public:
     ObjectRef<Text> totalCoins;    // what the player owns
     ObjectRef<Text> requiredCoins; // what is missing
     ObjectRef<Text> currencyText;  // "GOLD" or "CASH"
+    ObjectRef<GameObject> goldOffer; // the free-gold control
 
     PlayerDataSerializeable* playerData = nullptr;
 

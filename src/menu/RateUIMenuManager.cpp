@@ -7,8 +7,10 @@
 namespace vd {
 namespace {
 
+// Saved at once: a player who said "never" is not asked again, even after a quit.
 void markRated() {
     if (PlayerDataSerializeable* p = menu::profile()) p->isRateUSDone = true;
+    menu::saveProfile();
 }
 
 } // namespace

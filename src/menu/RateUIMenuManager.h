@@ -1,6 +1,6 @@
 #pragma once
 // The rating prompt: first "do you enjoy the game?", then the invitation to rate it in the store.
-// Rating or declining for good marks the profile (saved with the next save).
+// Rating or declining for good marks the profile and saves it.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 

@@ -15,8 +15,25 @@ void SenstivityController::onEnable() {
 }
 
 void SenstivityController::OnValueChanged(float value) {
-    if (PlayerDataSerializeable* p = menu::profile()) p->SensivityValue = value; // saved with the next save
+    if (PlayerDataSerializeable* p = menu::profile()) {
+        p->SensivityValue = value;
+        unsaved_ = true;
+    }
     HudMenuManager::sensitivity = value;
+}
+
+void SenstivityController::lateUpdate() {
+    if (unsaved_ && !(slr && slr->isPressed())) saveChange();
+}
+
+// A popup closed in the middle of a drag keeps the value reached.
+void SenstivityController::onDisable() {
+    if (unsaved_) saveChange();
+}
+
+void SenstivityController::saveChange() {
+    unsaved_ = false;
+    menu::saveProfile();
 }
 
 void SenstivityController::HideFireTutorial() {

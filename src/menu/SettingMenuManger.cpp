@@ -30,11 +30,6 @@ void SettingMenuManger::onEnable() {
     menu::setShown(qualityDialog, false);
 }
 
-void SettingMenuManger::start() {
-    if (PlayerDataSerializeable* p = menu::profile()) p->isSoundOn = true;
-    if (toggleSound) toggleSound->setIsOn(true);
-}
-
 void SettingMenuManger::ChangeController(int index) {
     PlayerDataSerializeable* p = menu::profile();
     if (index >= 0 && index <= 2) {
@@ -52,7 +47,8 @@ void SettingMenuManger::ChangeController(int index) {
 void SettingMenuManger::ToggleSound() {
     const bool on = toggleSound && toggleSound->isOn();
     AudioListener::setVolume(on ? 1.0f : 0.0f);
-    if (PlayerDataSerializeable* p = menu::profile()) p->isSoundOn = on; // saved with the next save
+    if (PlayerDataSerializeable* p = menu::profile()) p->isSoundOn = on;
+    menu::saveProfile();
 }
 
 void SettingMenuManger::ToggleQuality() {

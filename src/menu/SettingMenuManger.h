@@ -35,7 +35,6 @@ public:
 
 protected:
     void onEnable() override;
-    void start() override;
 
 private:
     Routine changeQualitySoon();

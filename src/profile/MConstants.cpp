@@ -34,6 +34,7 @@ const char* toString(MenuNames menu) {
     case MenuNames::MODE_SELCT_MENU: return "MODE_SELCT_MENU";
     case MenuNames::ENVIORNMENT_SELECTION: return "ENVIORNMENT_SELECTION";
     case MenuNames::VEHICLE_MENU: return "VEHICLE_MENU";
+    case MenuNames::ENVIRONMENT_PICKER: return "ENVIRONMENT_PICKER";
     }
     return "?";
 }

@@ -8,8 +8,17 @@ namespace vd {
 
 enum class GAME_MODES : std::int32_t { FREE = 0, LEVEL = 1, CAMPAIGN = 2, CARTOON = 3 };
 
-// Positions in the navigator's list of screens.
-enum class MenuNames : std::int32_t { MAIN_MENU = 0, MODE_SELCT_MENU = 1, ENVIORNMENT_SELECTION = 2, VEHICLE_MENU = 3 };
+// Positions in the navigator's list of screens. ENVIORNMENT_SELECTION is the level screen; the
+// worlds are chosen on ENVIRONMENT_PICKER, where a free ride goes from the garage.
+enum class MenuNames : std::int32_t {
+    MAIN_MENU = 0,
+    MODE_SELCT_MENU = 1,
+    ENVIORNMENT_SELECTION = 2,
+    VEHICLE_MENU = 3,
+    ENVIRONMENT_PICKER = 4,
+};
+inline constexpr int kMenuScreenCount = 5;
+inline constexpr int kMenuPopupCount = 12;
 
 // Positions in the navigator's list of popups.
 enum class SubMenuNames : std::int32_t {

@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/os/Application.h"
 #include "profile/MConstants.h"
 #include "profile/PlayerDataController.h"
 #include "race/HudMenuManager.h"
@@ -276,19 +275,6 @@ void GameOverMenuManager::skipLevelYesClick() {
     showLoading();
     MainMenuManager::isGoToGrage = true;
     SceneManager::get().loadScene("UIScene");
-}
-
-void GameOverMenuManager::closeRateUs() { setShown(RateUsUI, false); }
-
-void GameOverMenuManager::RateUSURL() {
-    setShown(RateUsUI, false);
-    if (PlayerDataSerializeable* p = profile()) p->isRateUSDone = true;
-    Application::openURL(MConstants::RATE_US);
-}
-
-void GameOverMenuManager::NeverShoRateUS() {
-    setShown(RateUsUI, false);
-    if (PlayerDataSerializeable* p = profile()) p->isRateUSDone = true;
 }
 
 } // namespace vd

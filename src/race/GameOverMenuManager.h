@@ -2,7 +2,7 @@
 // The results screen. Each time it is shown it settles the race: win or fail panel, coins, cash
 // and experience, the stars of the level just played, the next level unlocked after a win on the
 // frontier, the paid skip offer, the rating prompt, and a save. Its buttons retry, go on to the
-// next level through the menu, leave, skip the level for coins, or answer the rating prompt.
+// next level through the menu, leave, or skip the level for coins.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
@@ -22,7 +22,7 @@ public:
     ObjectRef<GameObject> WinUI, FailUI;
     ObjectRef<GameObject> SkipUI;
     ObjectRef<GameObject> skipButton;
-    ObjectRef<GameObject> RateUsUI;
+    ObjectRef<GameObject> RateUsUI; // the two-page rating popup, which answers itself
     ObjectRef<Text> goldReward;
     std::vector<ObjectRef<Image>> starsList;
     std::vector<SpritePtr> starsSpriteList; // 0: earned star, 1: empty star
@@ -44,9 +44,6 @@ public:
     void skipButtonClick();
     void skipLevelNoClick();
     void skipLevelYesClick();
-    void closeRateUs();
-    void RateUSURL();
-    void NeverShoRateUS();
 
     // Coins for a win on level `number`.
     static int winReward(int number);

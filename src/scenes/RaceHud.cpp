@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/CentredButtonRow.h"
 #include "platform/ui/SpriteArt.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/MConstants.h"
@@ -20,6 +21,7 @@
 #include "race/Velk_Demo.h"
 #include "scenes/LevelFile.h"
 #include "scenes/RaceTouchControls.h"
+#include "scenes/RatingPopup.h"
 #include "scenes/menu/MenuIcons.h"
 
 #include <vector>
@@ -47,26 +49,6 @@ protected:
         if (!Input::getKeyDown("escape") || !spawner || !hud || MConstants::isGameOver) return;
         if (spawner->PauseMenu && spawner->PauseMenu->activeSelf()) hud->Resume();
         else spawner->PauseGame();
-    }
-};
-
-// The results' buttons stand in one row, centred on what is shown: the next-level button only
-// after a win, the skip only when it is offered.
-class CentredButtonRow : public Component {
-public:
-    std::vector<ObjectRef<RectTransform>> buttons; // left to right, all in frames of the same size
-    float spacing = 220.0f;                        // canvas units between centres
-
-protected:
-    void lateUpdate() override {
-        std::vector<RectTransform*> shown;
-        for (const auto& b : buttons)
-            if (b && b->gameObject().activeInHierarchy()) shown.push_back(b.get());
-        float x = -0.5f * spacing * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
-        for (RectTransform* b : shown) {
-            b->anchoredPosition.x = x;
-            x += spacing;
-        }
     }
 };
 
@@ -219,6 +201,8 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     bindTo(retry, "GameOverMenuManager.Retry", &results, &GameOverMenuManager::Retry);
     Button& leave = ui::button(t, "Continue", {{0.5f, 0}, {200, 64}, {-220, 55}}, "MENU", ui::kPanel);
     bindTo(leave, "GameOverMenuManager.Continue", &results, &GameOverMenuManager::Continue);
+    // One row centred on what is shown: the next-level button only after a win, the skip only
+    // when it is offered.
     auto& row = box.gameObject().addComponent<CentredButtonRow>();
     for (Button* b : {&leave, &retry, &next, &skip}) row.buttons.emplace_back(b->gameObject().getComponent<RectTransform>());
 
@@ -226,11 +210,7 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     results.SkipUI = &choicePopup(t, "SkipUI", "Skip this level for 4000 coins?", yes, no, "SKIP", "NO");
     bindTo(*yes, "GameOverMenuManager.skipLevelYesClick", &results, &GameOverMenuManager::skipLevelYesClick);
     bindTo(*no, "GameOverMenuManager.skipLevelNoClick", &results, &GameOverMenuManager::skipLevelNoClick);
-    results.RateUsUI = &choicePopup(t, "RateUsUI", "Enjoying Vardune? Rate it in the store!", yes, no, "RATE", "LATER");
-    bindTo(*yes, "GameOverMenuManager.RateUSURL", &results, &GameOverMenuManager::RateUSURL);
-    bindTo(*no, "GameOverMenuManager.closeRateUs", &results, &GameOverMenuManager::closeRateUs);
-    Button& never = ui::button(results.RateUsUI->transform(), "Never", {{0.5f, 0}, {200, 40}, {0, 10}}, "NEVER", ui::kPanel);
-    bindTo(never, "GameOverMenuManager.NeverShoRateUS", &results, &GameOverMenuManager::NeverShoRateUS);
+    results.RateUsUI = &buildRatingPopup(t);
 
     Image& notice = panel(screen.transform(), "ViewAdvertisment", {520, 160});
     ui::text(notice.transform(), "Text", UiPlace::fill(), "An advertisement follows...", 30.0f, ui::kText);

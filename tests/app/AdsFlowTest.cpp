@@ -17,6 +17,7 @@ const char* const kPauseDuringAFreeRide = "frames 2\n"
                                           "press MainMenuManager.StartMenuDrive\n"
                                           "press ModeSelectionMenu.SelectMode 1\n"
                                           "press MainMenuManager.openGameModesMenu\n"
+                                          "press EnviornmentSelectionMenu.SelectEnviornMent 1\n"
                                           "wait 2.5\n"
                                           "expect-scene Vardune2\n"
                                           "press Velk_Demo.PauseGame\n"
@@ -40,6 +41,7 @@ TEST(AdsFlowTest, TheFlowsEventsAreInTheFileAndTheReportAndThePauseShowsWhatIsRe
     const nlohmann::json raised = nlohmann::json::parse(R"([
         {"name": "MainMenuPlay", "parameters": {}},
         {"name": "SelectMode", "parameters": {"GameMode": "1"}},
+        {"name": "SelectEnviroment", "parameters": {"Enviroment": "1"}},
         {"name": "PauseResume", "parameters": {}}])");
     const struct {
         const char* choice;

@@ -19,12 +19,14 @@ nlohmann::json runScript(const test::TempDir& dir, const std::string& script, st
     return nlohmann::json::parse(test::readFile(dir.file("r.json")));
 }
 
-// Main menu, mode screen's free ride, the garage's ride control, then pedal.
+// Main menu, mode screen's free ride, the garage's ride control, the first world, then pedal.
 const char* const kToTheFreeRide = "press MainMenuManager.StartMenuDrive\n"
                                    "expect-menu MODE_SELCT_MENU\n"
                                    "press ModeSelectionMenu.SelectMode 1\n"
                                    "expect-menu VEHICLE_MENU\n"
                                    "press MainMenuManager.openGameModesMenu\n"
+                                   "expect-menu ENVIRONMENT_PICKER\n"
+                                   "press EnviornmentSelectionMenu.SelectEnviornMent 1\n"
                                    "expect-popup LOADING\n";
 
 TEST(GameFlowTest, FromTheMainMenuIntoAFreeRideAndPedalAway) {
@@ -37,8 +39,7 @@ TEST(GameFlowTest, FromTheMainMenuIntoAFreeRideAndPedalAway) {
     EXPECT_EQ(report["scene"], "Vardune2");
     EXPECT_TRUE(report["menu"].is_null()) << "no navigator off the menu";
     EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "FREE");
-    const int environment = report["profile"]["CurrentEnvironment"];
-    EXPECT_TRUE(environment == 1 || environment == 3 || environment == 4) << environment;
+    EXPECT_EQ(report["profile"]["CurrentEnvironment"], 1) << "the world chosen";
     EXPECT_EQ(report["ride"]["vehicle"], 1) << "a fresh profile rides the first bicycle";
     EXPECT_GT(report["ride"]["distance_m"].get<double>(), 5.0) << report["ride"];
     EXPECT_GT(report["ride"]["speed_kmh"].get<double>(), 10.0) << report["ride"];
@@ -59,6 +60,7 @@ TEST(GameFlowTest, EscapeOpensThePauseMenuWhichLeadsBackToTheMainMenuAndTheExitP
                                            "press MainMenuManager.StartMenuDrive\n"
                                            "press ModeSelectionMenu.SelectMode 1\n"
                                            "press MainMenuManager.openGameModesMenu\n"
+                                           "press EnviornmentSelectionMenu.SelectEnviornMent 1\n"
                                            "wait 0.5\n"
                                            "press Velk_Demo.PauseGame\n"
                                            "press HudMenuManager.Continue\n"

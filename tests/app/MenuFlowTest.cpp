@@ -42,6 +42,7 @@ TEST(MenuFlowTest, BuyABicycleUpgradeItFullyAndRideIt) {
                                      "expect-shown MenuCanvas/Screens/GarageMenu/FullyUpgraded\n"
                                      "expect-hidden MenuCanvas/Screens/GarageMenu/Upgrade\n"
                                      "press MainMenuManager.openGameModesMenu\n"
+                                     "press EnviornmentSelectionMenu.SelectEnviornMent 1\n"
                                      "wait 0.5\n"
                                      "expect-scene Vardune2\n"
                                      "quit\n");
@@ -80,6 +81,37 @@ TEST(MenuFlowTest, ALevelChosenOnTheLevelScreenIsTheRaceThatLoads) {
     EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "LEVEL");
     EXPECT_EQ(report["mconstants"]["CurrentLevelNumber"], 1);
     EXPECT_EQ(report["profile"]["CurrentEnvironment"], 1);
+}
+
+// A free ride in Red Canyon, environment 2, which only the environment screen reaches: bought
+// with the keys' focus on its card, then ridden.
+TEST(MenuFlowTest, AFreeRideInABoughtWorld) {
+    test::TempDir dir;
+    const auto report = run(dir, "press MainMenuManager.StartMenuDrive\n" +
+                                     repeat("press ModeSelectionMenu.OnTestBuildUnlockClick", 51) +
+                                     "press ModeSelectionMenu.SelectMode 1\n"
+                                     "press MainMenuManager.openGameModesMenu\n"
+                                     "expect-menu ENVIRONMENT_PICKER\n"
+                                     "expect-hidden MenuCanvas/Screens/EnvironmentMenu/Worlds/World1/Lock\n"
+                                     "expect-shown MenuCanvas/Screens/EnvironmentMenu/Worlds/World2/Lock\n"
+                                     "wait 0.3\n"
+                                     "key right press\nframes 1\nkey right press\nframes 1\nkey return press\nframes 1\n"
+                                     "expect-popup ENV_UNLOCK_POPUP\n"
+                                     "press EnviornmentSelectionMenu.UnlockEnviornment\n"
+                                     "expect-popup LOADING\n"
+                                     "wait 0.5\n"
+                                     "expect-scene Vardune2\n"
+                                     "quit\n");
+    const auto& profile = report["profile"];
+    EXPECT_EQ(profile["CurrentEnvironment"], 2);
+    EXPECT_EQ(profile["envioronmentList"][1]["isLocked"], false);
+    EXPECT_EQ(profile["PlayerGold"], 50000 - profile["envioronmentList"][1]["UnlockPrice"].get<int>());
+    EXPECT_EQ(report["mconstants"]["CurrentGameMode"], "FREE");
+    std::vector<std::string> worldEvents;
+    for (const auto& e : report["analytics"])
+        if (e["name"] == "UnlockEnviroment" || e["name"] == "SelectEnviroment")
+            worldEvents.push_back(e["name"].get<std::string>() + " " + e["parameters"]["Enviroment"].get<std::string>());
+    EXPECT_EQ(worldEvents, (std::vector<std::string>{"SelectEnviroment 2", "UnlockEnviroment 2"}));
 }
 
 TEST(MenuFlowTest, FreeGoldForAWatchedVideo) {

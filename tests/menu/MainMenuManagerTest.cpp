@@ -185,21 +185,24 @@ TEST_F(MenuSceneTest, PurchasePopupsOpenAtThePriceAndShowTheShortfallBelowIt) {
     bike.UpgradePrice = 300;
     const auto outOfCash = [&] {
         auto* menu = n.subMenusList[static_cast<std::size_t>(SubMenuNames::OUT_OF_CASH)]->getComponentInChildren<OutOfCashMenu>();
-        return std::array<std::string, 3>{menu->requiredCoins->text, menu->totalCoins->text, menu->currencyText->text};
+        return std::array<std::string, 4>{menu->requiredCoins->text, menu->totalCoins->text, menu->currencyText->text,
+                                           menu->goldOffer->activeSelf() ? "free gold" : "no offer"};
     };
     struct Case {
         const char* name;
         int gold, cash;
         bool upgrade;
         SubMenuNames popup;
-        std::array<std::string, 3> shortfall; // missing, owned, currency
+        std::array<std::string, 4> shortfall; // missing, owned, currency, the free-gold offer
     };
     const Case cases[] = {
         {"gold at the price", 500, 0, false, SubMenuNames::CAR_UNLOCK_POPUP, {}},
-        {"gold one short", 499, 0, false, SubMenuNames::OUT_OF_CASH, {"1", "499", "GOLD"}},
-        {"the documented shortfall", 120, 0, false, SubMenuNames::OUT_OF_CASH, {"380", "120", "GOLD"}},
+        {"gold one short", 499, 0, false, SubMenuNames::OUT_OF_CASH, {"1", "499", "GOLD", "free gold"}},
+        {"the documented shortfall", 120, 0, false, SubMenuNames::OUT_OF_CASH, {"380", "120", "GOLD", "free gold"}},
         {"cash at the upgrade price", 0, 300, true, SubMenuNames::CAR_UPGRADE_POPUP, {}},
-        {"cash one short shows the cash", 9999, 299, true, SubMenuNames::OUT_OF_CASH, {"1", "299", "CASH"}},
+        // Gold cannot pay an upgrade: nothing is offered.
+        {"cash one short shows the cash", 9999, 299, true, SubMenuNames::OUT_OF_CASH, {"1", "299", "CASH", "no offer"}},
+        {"then gold short offers gold again", 10, 0, false, SubMenuNames::OUT_OF_CASH, {"490", "10", "GOLD", "free gold"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +217,45 @@ TEST_F(MenuSceneTest, PurchasePopupsOpenAtThePriceAndShowTheShortfallBelowIt) {
             EXPECT_EQ(OutOfCashMenu::isCarBuy, true) << "set by the buy opener, left by the upgrade opener";
         }
     }
+}
+
+// The free-gold offer reports the screen it was taken on: the main menu's button, or the
+// out-of-cash popup over the garage or the environment screen.
+TEST_F(MenuSceneTest, FreeGoldReportsTheScreenItWasPressedOn) {
+    openMenu();
+    profile().PlayerGold = 0;
+    profile().CurrentSelectedVehicle = 2;
+    press("MainMenuManager.AdGold");
+    nav().CloseSubMenu();
+    nav().StartMenuDrive();
+    press("ModeSelectionMenu.SelectMode", "2");
+    nav().showMenu(M::VEHICLE_MENU);
+    press("MainMenuManager.openCarUnlockPopup");
+    press("MainMenuManager.AdGold");
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::FREE_GOLD_POPUP);
+    nav().CloseSubMenu();
+    nav().showMenu(M::ENVIRONMENT_PICKER);
+    press("EnviornmentSelectionMenu.SelectEnviornMent", "3");
+    press("MainMenuManager.AdGold");
+    std::vector<std::string> positions;
+    for (const auto& e : events("FreeGold")) positions.push_back(e.at("position"));
+    EXPECT_EQ(positions, (std::vector<std::string>{"MainMenu", "Garage", "EnvironmentMenu"}));
+}
+
+TEST_F(MenuSceneTest, TheWholePromotionTileGoesOnceEveryPromotionIsFollowed) {
+    openMenu();
+    ASSERT_TRUE(nav().promoIcon->activeSelf());
+    PromoDataController& store = *PromoDataController::Instance;
+    const auto promotions = *store.playerData.PromoListList;
+    ASSERT_GE(promotions.size(), 2u);
+    for (std::size_t i = 0; i + 1 < promotions.size(); ++i) store.follow(promotions[i]);
+    nav().refreshPromoData();
+    ASSERT_TRUE(nav().promoIcon->activeSelf()) << "one promotion is left";
+    press("MainMenuManager.PromoteGame");
+    EXPECT_FALSE(nav().promoIcon->activeSelf()) << "the frame and the ribbon go with the picture";
+    reopenMenu();
+    nav().refreshPromoData();
+    EXPECT_FALSE(nav().promoIcon->activeSelf());
 }
 
 TEST_F(MenuSceneTest, ALockedBicycleNeverStartsARide) {

@@ -1,9 +1,9 @@
-// The mode and level screens and the environment picker in the real "UIScene": what each mode
-// button opens, the free-ride lock, the test control, every level button's state, the level
-// choice, the video unlock, stars, and buying an environment.
+// The mode, level and environment screens in the real "UIScene": what each mode button opens, the
+// free-ride lock, the test control, every level button's state, the level choice, the video
+// unlock, stars, and choosing and buying a free ride's world.
 #include "MenuSceneFixture.h"
 
-#include "menu/EnviornmentSelectionMenu.h"
+#include <stdexcept>
 #include "menu/EnvironmentLockController.h"
 #include "menu/LevelSelectionMenuManager.h"
 #include "menu/LevelUIController.h"
@@ -111,7 +111,9 @@ TEST_F(SelectionTest, ModeButtonsSetTheModeAndOpenTheirScreen) {
     EXPECT_EQ(reported[4].at("GameMode"), "7");
 }
 
-TEST_F(SelectionTest, TheFiftyFirstTapOnTheTestControlOpensEverything) {
+// The 51st tap and every later one raise both balances to 50000 and every mode to 30 levels, and
+// never lower what a player already has.
+TEST_F(SelectionTest, TheFiftyFirstTapOnTheTestControlOpensEverythingAndTakesNothing) {
     openMenu();
     nav().StartMenuDrive();
     const int gold = profile().PlayerGold;
@@ -119,22 +121,34 @@ TEST_F(SelectionTest, TheFiftyFirstTapOnTheTestControlOpensEverything) {
     EXPECT_EQ(profile().PlayerGold, gold);
     EXPECT_EQ(profile().LastUnlockedLevel, 1);
     EXPECT_TRUE(modeScreen().lockOverlay->activeSelf());
-    profile().PlayerCash = 70000; // replaced, not added to
-    press("ModeSelectionMenu.OnTestBuildUnlockClick");
-    const PlayerDataSerializeable saved = decodeProfile(readFile(profilePath()));
-    for (const PlayerDataSerializeable* p : {static_cast<const PlayerDataSerializeable*>(&profile()), &saved}) {
-        EXPECT_EQ(p->PlayerGold, 50000);
-        EXPECT_EQ(p->PlayerCash, 50000);
-        EXPECT_EQ(p->LastUnlockedLevel, 30);
-        EXPECT_EQ(p->LastUnlockedLevelCampaign, 30);
-        EXPECT_EQ(p->LastUnlockedLevelCartoon, 30);
+    const struct {
+        const char* name;
+        int gold, cash, frontier;
+        int goldAfter, cashAfter, frontierAfter;
+    } cases[] = {
+        {"a fresh profile", 500, 1500, 1, 50000, 50000, 30},
+        {"richer in gold, poorer in cash", 123456, 3, 12, 123456, 50000, 30},
+        {"past every figure", 60000, 70000, 31, 60000, 70000, 31},
+        {"exactly the figures", 50000, 50000, 30, 50000, 50000, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile().PlayerGold = c.gold;
+        profile().PlayerCash = c.cash;
+        profile().LastUnlockedLevel = profile().LastUnlockedLevelCampaign = profile().LastUnlockedLevelCartoon = c.frontier;
+        press("ModeSelectionMenu.OnTestBuildUnlockClick");
+        const PlayerDataSerializeable saved = decodeProfile(readFile(profilePath()));
+        for (const PlayerDataSerializeable* p : {static_cast<const PlayerDataSerializeable*>(&profile()), &saved}) {
+            EXPECT_EQ(p->PlayerGold, c.goldAfter);
+            EXPECT_EQ(p->PlayerCash, c.cashAfter);
+            EXPECT_EQ(p->LastUnlockedLevel, c.frontierAfter);
+            EXPECT_EQ(p->LastUnlockedLevelCampaign, c.frontierAfter);
+            EXPECT_EQ(p->LastUnlockedLevelCartoon, c.frontierAfter);
+        }
+        EXPECT_EQ(nav().PlayerGoldText->text, std::to_string(c.goldAfter));
+        EXPECT_FALSE(modeScreen().lockOverlay->activeSelf());
     }
-    EXPECT_EQ(nav().PlayerGoldText->text, "50000");
-    EXPECT_FALSE(modeScreen().lockOverlay->activeSelf());
-    profile().PlayerGold = 3;
-    press("ModeSelectionMenu.OnTestBuildUnlockClick");
-    EXPECT_EQ(profile().PlayerGold, 50000) << "every later tap resets again";
-    EXPECT_EQ(modeScreen().clickCount, 52);
+    EXPECT_EQ(modeScreen().clickCount, 54);
 }
 
 TEST_F(SelectionTest, LevelButtonsShowEachModesProgress) {
@@ -235,52 +249,115 @@ TEST_F(SelectionTest, StarsShowTheSameForALevelNumberInEveryMode) {
     }
 }
 
-TEST_F(SelectionTest, ALockedEnvironmentIsBoughtWithGoldOrShowsTheShortfall) {
+// With no video to show, the unlock offer gives way to the notice that says so, which stays.
+TEST_F(SelectionTest, WithNoVideoTheUnlockOfferLeavesTheNoVideoNotice) {
     openMenu();
-    auto& picker = *GameObject::findObjectOfType<EnviornmentSelectionMenu>(true);
-    PlayerEnvironment& world = (*profile().envioronmentList)[1];
-    ASSERT_TRUE(world.isLocked);
-    world.UnlockPrice = 2500;
+    openLevels(GAME_MODES::LEVEL);
+    press("LevelSelectionMenuManager.onLevelClick", "2");
+    ASSERT_EQ(nav().currentSubMenu, SubMenuNames::LEVEL_UNLOCK_POPUP);
+    press("LevelSelectionMenuManager.UnlockLevelButtonClik");
+    frames(2);
+    EXPECT_TRUE(nav().isSubMenuVisible);
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::NO_VIDEO_POPUP);
+    EXPECT_TRUE(nav().subMenusList[static_cast<std::size_t>(SubMenuNames::NO_VIDEO_POPUP)]->activeSelf());
+    EXPECT_EQ(profile().LastUnlockedLevel, 1);
+}
+
+// A free ride's world: the garage's ride control opens the environment screen, whose cards show
+// each world's lock and price and are used with the keys like any other screen.
+class EnvironmentScreenTest : public SelectionTest {
+protected:
+    // False when the ride starts without the world being asked for.
+    bool openWorlds() {
+        nav().StartMenuDrive();
+        modeScreen().SelectMode(1);
+        nav().openGameModesMenu();
+        if (nav().currentMenuName != M::ENVIRONMENT_PICKER) return false;
+        frames(20); // the focus needs the screen laid out
+        return true;
+    }
+    EnvironmentLockController& card(int world) {
+        for (auto* lock : GameObject::findObjectsOfType<EnvironmentLockController>())
+            if (lock->EnvironmentId == world) return *lock;
+        throw std::runtime_error("no card for world " + std::to_string(world));
+    }
+    OutOfCashMenu& shortfall() {
+        return *nav().subMenusList[static_cast<std::size_t>(SubMenuNames::OUT_OF_CASH)]->getComponentInChildren<OutOfCashMenu>();
+    }
+};
+
+TEST_F(EnvironmentScreenTest, TheGaragesRideOpensTheWorldsWithTheirLocksAndPrices) {
+    openMenu();
+    (*profile().envioronmentList)[2].UnlockPrice = 4200;
+    ASSERT_TRUE(openWorlds());
+    EXPECT_EQ(nav().menusStack, (std::vector<M>{M::MAIN_MENU, M::MODE_SELCT_MENU, M::VEHICLE_MENU, M::ENVIRONMENT_PICKER}));
+    EXPECT_FALSE(nav().rideLoad()) << "the world is chosen first";
+    const struct {
+        int world;
+        bool locked;
+        const char* price;
+    } cards[] = {{1, false, "0"}, {2, true, "2500"}, {3, true, "4200"}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.world);
+        EXPECT_EQ(card(c.world).lockOverLay->activeSelf(), c.locked);
+        EXPECT_EQ(card(c.world).priceText->text, c.price);
+    }
+    press("MainMenuManager.handleBackMenu");
+    EXPECT_EQ(nav().currentMenuName, M::VEHICLE_MENU);
+}
+
+TEST_F(EnvironmentScreenTest, AWorldBoughtWithTheKeysLoadsTheRideInIt) {
+    openMenu();
     profile().PlayerGold = 2499;
-    OutOfCashMenu::isCarBuy = true;
-    picker.SelectEnviornMent(2);
-    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::OUT_OF_CASH);
-    EXPECT_FALSE(OutOfCashMenu::isCarBuy);
-    auto* shortfall = nav().subMenusList[static_cast<std::size_t>(SubMenuNames::OUT_OF_CASH)]->getComponentInChildren<OutOfCashMenu>();
-    EXPECT_EQ(shortfall->requiredCoins->text, "1");
-    EXPECT_EQ(shortfall->totalCoins->text, "2499");
+    ASSERT_TRUE(openWorlds());
+    tapKey("right"); // shows the focus on the first world
+    tapKey("right");
+    tapKey("return");
+    ASSERT_EQ(nav().currentSubMenu, SubMenuNames::OUT_OF_CASH) << "one coin short of Red Canyon";
+    EXPECT_EQ(shortfall().requiredCoins->text, "1");
+    EXPECT_EQ(shortfall().totalCoins->text, "2499");
+    EXPECT_TRUE(shortfall().goldOffer->activeSelf());
+    tapKey("escape");
+    EXPECT_FALSE(nav().isSubMenuVisible);
 
     profile().PlayerGold = 2600;
-    picker.SelectEnviornMent(2);
-    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::ENV_UNLOCK_POPUP);
+    tapKey("right"); // the focus is still on Red Canyon
+    tapKey("left");
+    tapKey("right");
+    tapKey("return");
+    ASSERT_EQ(nav().currentSubMenu, SubMenuNames::ENV_UNLOCK_POPUP);
     press("EnviornmentSelectionMenu.UnlockEnviornment");
     EXPECT_EQ(profile().PlayerGold, 100);
-    EXPECT_FALSE(world.isLocked);
     EXPECT_FALSE((*decodeProfile(readFile(profilePath())).envioronmentList)[1].isLocked) << "saved";
     EXPECT_EQ(nav().PlayerGoldText->text, "100");
     EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LOADING);
     frames(1);
     EXPECT_EQ(SceneManager::get().activeScene()->name(), kGameplaySceneName);
+    EXPECT_EQ(profile().CurrentEnvironment, 2);
+    EXPECT_EQ(MConstants::CurrentGameMode, GAME_MODES::FREE);
     EXPECT_EQ(events("UnlockEnviroment").at(0).at("Enviroment"), "2");
     EXPECT_EQ(events("SelectEnviroment").at(0).at("Enviroment"), "2");
 }
 
-TEST_F(SelectionTest, EnvironmentButtonsShowTheirPriceAndLock) {
+TEST_F(EnvironmentScreenTest, AnOpenWorldLoadsAtOnceAndALockedBicycleStillRefusesTheRide) {
     openMenu();
-    GameObject& button = createGameObject("World3");
-    button.setActive(false);
-    GameObject& cover = createGameObject("Lock", &button.transform());
-    auto& lock = button.addComponent<EnvironmentLockController>();
-    lock.EnvironmentId = 3;
-    lock.lockOverLay = &cover;
-    lock.priceText = &createGameObject("Price", &button.transform()).addComponent<Text>();
-    button.setActive(true);
-    EXPECT_EQ(lock.priceText->text, std::to_string((*profile().envioronmentList)[2].UnlockPrice));
-    EXPECT_TRUE(cover.activeSelf());
-    (*profile().envioronmentList)[2].isLocked = false;
-    button.setActive(false);
-    button.setActive(true);
-    EXPECT_FALSE(cover.activeSelf());
+    profile().CurrentSelectedVehicle = 3;
+    ASSERT_TRUE((*profile().CarsList)[2].isLocked);
+    nav().StartMenuDrive();
+    modeScreen().SelectMode(1);
+    press("MainMenuManager.openGameModesMenu");
+    EXPECT_EQ(nav().currentMenuName, M::VEHICLE_MENU) << "the bicycle is bought before the world is chosen";
+    EXPECT_TRUE(nav().isSubMenuVisible);
+
+    nav().CloseSubMenu();
+    profile().CurrentSelectedVehicle = 1;
+    press("MainMenuManager.openGameModesMenu");
+    press("EnviornmentSelectionMenu.SelectEnviornMent", "1");
+    EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LOADING);
+    frames(1);
+    EXPECT_EQ(SceneManager::get().activeScene()->name(), kGameplaySceneName);
+    EXPECT_EQ(profile().CurrentEnvironment, 1);
+    EXPECT_TRUE(events("UnlockEnviroment").empty());
 }
 
 } // namespace

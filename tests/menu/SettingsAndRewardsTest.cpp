@@ -1,5 +1,6 @@
 // The settings popup and its sensitivity slider, the rank-up popup and the rating prompt, in the
 // real "UIScene" (the rating prompt, which the results screen places, on an object of its own).
+// The player's choices are saved as they are made.
 #include "MenuSceneFixture.h"
 
 #include "menu/LevelUpMenuManager.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiInput.h"
 #include "profile/ProfileCodec.h"
 #include "race/HudMenuManager.h"
 
@@ -61,25 +63,47 @@ TEST_F(SettingsTest, TheQualityNoticeStaysATenthOfARealSecondEvenWhilePaused) {
     Time::setTimeScale(1.0f);
 }
 
-TEST_F(SettingsTest, SoundOffIsLostWhenNothingElseSaves) {
+// Sound off and a sensitivity reach the file when chosen, with no other save after them, and the
+// next menu load and settings opening keep them.
+TEST_F(SettingsTest, AChoiceIsSavedWhenMadeAndKeptAtTheNextOpening) {
     openMenu();
     press("MainMenuManager.openSettings");
     press("SettingMenuManger.ToggleSound", "off");
     EXPECT_EQ(AudioListener::volume(), 0.0f);
-    EXPECT_FALSE(profile().isSoundOn);
-    EXPECT_TRUE(saved().isSoundOn) << "the switch waits for the next save";
-}
+    EXPECT_FALSE(saved().isSoundOn);
+    press("SenstivityController.OnValueChanged", "1.5");
+    frames(1);
+    EXPECT_FLOAT_EQ(saved().SensivityValue, 1.5f);
 
-TEST_F(SettingsTest, TheFirstOpeningAfterTheMenuLoadsTurnsSoundOn) {
-    openMenu();
-    profile().isSoundOn = false;
     reopenMenu();
     EXPECT_EQ(AudioListener::volume(), 0.0f) << "the menu applies the stored sound";
     press("MainMenuManager.openSettings");
     frames(1);
-    EXPECT_TRUE(profile().isSoundOn);
-    EXPECT_TRUE(settings().toggleSound->isOn());
-    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_FALSE(settings().toggleSound->isOn());
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_FALSE(saved().isSoundOn);
+    EXPECT_FLOAT_EQ(GameObject::findObjectOfType<SenstivityController>()->slr->value(), 1.5f);
+}
+
+// A drag is saved once, when the slider is let go.
+TEST_F(SettingsTest, ADraggedSensitivityIsSavedWhenLetGo) {
+    engine.addSystem<UiInput>(); // pointers reach the widgets
+    openMenu();
+    press("MainMenuManager.openSettings");
+    frames(20); // the popup's entrance
+    Slider& slider = *GameObject::findObjectOfType<SenstivityController>()->slr;
+    const UiRect track = slider.gameObject().getComponent<RectTransform>()->screenRect();
+    const float y = track.center().y;
+    feed->touch(0, {track.min.x + 0.9f * track.size().x, y}, true);
+    frames(2);
+    feed->touch(0, {track.min.x + 0.95f * track.size().x, y}, true);
+    frames(2);
+    const float dragged = profile().SensivityValue;
+    EXPECT_GT(dragged, 1.5f);
+    EXPECT_FLOAT_EQ(saved().SensivityValue, 1.0f) << "not while held";
+    feed->touch(0, {track.min.x + 0.95f * track.size().x, y}, false);
+    frames(2);
+    EXPECT_FLOAT_EQ(saved().SensivityValue, dragged);
 }
 
 TEST_F(SettingsTest, SensitivityNeverShowsBelowThreeTenths) {
@@ -92,7 +116,8 @@ TEST_F(SettingsTest, SensitivityNeverShowsBelowThreeTenths) {
     press("SenstivityController.OnValueChanged", "1.5");
     EXPECT_FLOAT_EQ(profile().SensivityValue, 1.5f);
     EXPECT_FLOAT_EQ(HudMenuManager::sensitivity, 1.5f);
-    EXPECT_FLOAT_EQ(saved().SensivityValue, 0.1f) << "the slider does not save (opening the popup saved 0.1)";
+    frames(1);
+    EXPECT_FLOAT_EQ(saved().SensivityValue, 1.5f);
 }
 
 TEST_F(SettingsTest, RankUpShowsTheNextRankAndPaysEachClaim) {
@@ -114,7 +139,7 @@ TEST_F(SettingsTest, RankUpShowsTheNextRankAndPaysEachClaim) {
     EXPECT_EQ(profile().Rank, 5) << "no guard against a second claim";
 }
 
-TEST_F(SettingsTest, TheRatingPromptsPagesAndItsMarkWaitForTheNextSave) {
+TEST_F(SettingsTest, TheRatingPromptsPagesAndItsMarkIsSavedAtOnce) {
     openMenu();
     GameObject& prompt = createGameObject("RateUs");
     prompt.setActive(false);
@@ -137,7 +162,7 @@ TEST_F(SettingsTest, TheRatingPromptsPagesAndItsMarkWaitForTheNextSave) {
     rate.NeverShoRateUS();
     EXPECT_FALSE(prompt.activeSelf());
     EXPECT_TRUE(profile().isRateUSDone);
-    EXPECT_FALSE(saved().isRateUSDone) << "lost if the game quits before another save";
+    EXPECT_TRUE(saved().isRateUSDone) << "kept even if the game quits now";
 }
 
 } // namespace

@@ -25,6 +25,8 @@ public:
 
     // Shown (active and enabled) and interactable: a player could use it now.
     bool usable() const { return isActiveAndEnabled() && interactable; }
+    // A pointer went down on it and has not been let go.
+    bool isPressed() const { return pressed_; }
     virtual std::vector<BoundOperation> boundOperations() const = 0;
     // Whether `press operation [argument]` means this control.
     bool matches(const std::string& operation, const std::optional<std::string>& argument) const;

@@ -1,4 +1,3 @@
-#include "menu/EnviornmentSelectionMenu.h"
 #include "menu/FocusNavigator.h"
 #include "menu/LevelSelectionMenuManager.h"
 #include "menu/LevelUIController.h"
@@ -68,9 +67,6 @@ GameObject& buildLevelScreen(Transform& screens, MainMenuManager& nav) {
     GameObject& screen = screenFrame(screens, "LevelMenu", "CHOOSE A LEVEL", nav);
     auto& levels = screen.addComponent<LevelSelectionMenuManager>();
     levels.menuManger = &nav;
-    // The environment-unlock popup's confirm control works through this picker; the screen
-    // itself offers no environment buttons (each mode rides its own environment).
-    screen.addComponent<EnviornmentSelectionMenu>().menuManger = &nav;
     // Opaque, as the other cards: the showroom is left out of the frame behind it.
     Image& board = card(screen.transform(), "Board", {{0.5f, 0.5f}, {1160, 470}, {0, -40}});
     for (int level = 1; level <= kLevels; ++level) levels.levelsList.emplace_back(&levelTile(board.transform(), level, levels));

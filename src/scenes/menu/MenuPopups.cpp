@@ -6,6 +6,7 @@
 #include "menu/OutOfCashMenu.h"
 #include "menu/VehicleMenuManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CentredButtonRow.h"
 #include "platform/ui/SpriteArt.h"
 #include "scenes/menu/MenuIcons.h"
 #include "scenes/menu/MenuPopupParts.h"
@@ -81,9 +82,15 @@ GameObject& outOfCashPopup(Transform& popups, MainMenuManager& nav) {
     GameObject& owned = ui::group(box.transform(), "Owned", {{0.5f, 0.5f}, {500, 40}, {0, -20}});
     label(owned.transform(), "Caption", {{0, 0.5f}, {250, 40}, {125, 0}}, "You have", 22.0f, kMutedInk, TextAnchor::MiddleRight);
     shortfall.totalCoins = &label(owned.transform(), "Value", {{1, 0.5f}, {230, 40}, {-125, 0}}, "0", 26.0f, kInk, TextAnchor::MiddleLeft);
+    // Free gold is offered only for a gold shortfall; alone, OK stands in the middle.
     Button& gold = popupButton(box, "FreeGold", "FREE GOLD", kPurple, -120);
     onClick(gold, "MainMenuManager.AdGold", nav, &MainMenuManager::AdGold);
-    closesOnClick(popupButton(box, "Ok", "OK", kBlue, 120), nav);
+    shortfall.goldOffer = &gold.gameObject();
+    Button& ok = popupButton(box, "Ok", "OK", kBlue, 120);
+    closesOnClick(ok, nav);
+    auto& row = box.gameObject().addComponent<CentredButtonRow>();
+    row.spacing = 240.0f;
+    for (Button* b : {&gold, &ok}) row.buttons.emplace_back(b->gameObject().getComponent<RectTransform>());
     closeButton(box, nav);
     return box.transform().parent()->gameObject();
 }
@@ -141,7 +148,7 @@ GameObject& notice(Transform& popups, MainMenuManager& nav, const char* name, co
 } // namespace
 
 std::vector<GameObject*> buildPopups(Transform& popups, MainMenuManager& nav) {
-    std::vector<GameObject*> list(12, nullptr);
+    std::vector<GameObject*> list(kMenuPopupCount, nullptr);
     const auto at = [&list](SubMenuNames p) -> GameObject*& { return list[static_cast<std::size_t>(p)]; };
     at(SubMenuNames::SETTING_MENU) = &buildSettingsPopup(popups, nav);
     at(SubMenuNames::CAR_UNLOCK_POPUP) = &carPricePopup(popups, nav, false);

@@ -85,7 +85,7 @@ void buildMenuScene(Scene& scene) {
     GameObject& canvas = ui::canvas("MenuCanvas");
     buildBalanceBar(canvas.transform(), nav); // under the screens' own panels and every popup's shade
     GameObject& screens = ui::group(canvas.transform(), "Screens");
-    nav.menusList.resize(4);
+    nav.menusList.resize(kMenuScreenCount);
     const auto screen = [&nav](MenuNames m) -> ObjectRef<GameObject>& { return nav.menusList[static_cast<std::size_t>(m)]; };
     screen(MenuNames::MAIN_MENU) = &buildMainMenuScreen(screens.transform(), nav);
     screen(MenuNames::MODE_SELCT_MENU) = &buildModeScreen(screens.transform(), nav);
@@ -93,6 +93,7 @@ void buildMenuScene(Scene& scene) {
     const Showroom room = buildShowroom();
     screen(MenuNames::VEHICLE_MENU) = &buildGarageScreen(screens.transform(), nav, room);
     room.display->garageScreen = screen(MenuNames::VEHICLE_MENU);
+    screen(MenuNames::ENVIRONMENT_PICKER) = &buildEnvironmentScreen(screens.transform(), nav);
 
     GameObject& popups = ui::group(canvas.transform(), "Popups");
     for (GameObject* p : buildPopups(popups.transform(), nav)) nav.subMenusList.emplace_back(p);

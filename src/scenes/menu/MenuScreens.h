@@ -16,6 +16,7 @@ GameObject& buildMainMenuScreen(Transform& screens, MainMenuManager& navigator);
 GameObject& buildModeScreen(Transform& screens, MainMenuManager& navigator);
 GameObject& buildLevelScreen(Transform& screens, MainMenuManager& navigator);
 GameObject& buildGarageScreen(Transform& screens, MainMenuManager& navigator, const Showroom& showroom);
+GameObject& buildEnvironmentScreen(Transform& screens, MainMenuManager& navigator);
 // Every popup, in the popups' numbering.
 std::vector<GameObject*> buildPopups(Transform& popups, MainMenuManager& navigator);
 GameObject& buildExitPopup(Transform& canvas, MainMenuManager& navigator);

@@ -1,4 +1,3 @@
-#include "menu/EnviornmentSelectionMenu.h"
 #include "menu/LevelSelectionMenuManager.h"
 #include "menu/LevelUIController.h"
 #include "menu/MainMenuManager.h"

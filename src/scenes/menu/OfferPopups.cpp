@@ -44,9 +44,10 @@ GameObject& buildLevelUnlockPopup(Transform& popups, MainMenuManager& nav) {
     message(box, "Watch a short video to open the next level now.", 40, 22);
     closesOnClick(popupButton(box, "Cancel", "LATER", kGrey, -120), nav);
     Button& watch = popupButton(box, "Watch", "WATCH", kPurple, 120);
+    // The offer closes before the video is asked for, so a "no video" notice stays on screen.
+    closesOnClick(watch, nav);
     if (auto* levels = GameObject::findObjectOfType<LevelSelectionMenuManager>(true))
         onClick(watch, "LevelSelectionMenuManager.UnlockLevelButtonClik", *levels, &LevelSelectionMenuManager::UnlockLevelButtonClik);
-    closesOnClick(watch, nav);
     closeButton(box, nav);
     return box.transform().parent()->gameObject();
 }
