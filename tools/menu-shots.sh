@@ -36,6 +36,11 @@ shot() { echo "wait 0.3"; echo "screenshot $out/$1.png"; } # after the popups' e
   echo "press VehicleMenuManager.loadNextCar"; echo "wait 1.6"; shot garage_locked
   echo "press MainMenuManager.openCarUnlockPopup"; shot popup_out_of_cash
   echo "press MainMenuManager.CloseSubMenu"
+  echo "key escape press"; echo "frames 1"; echo "key escape press"; echo "frames 1" # back to the mode screen
+  echo "press ModeSelectionMenu.SelectMode 1"; echo "press MainMenuManager.openGameModesMenu"
+  echo "key right press"; shot environment_screen
+  echo "press EnviornmentSelectionMenu.SelectEnviornMent 2"; shot popup_out_of_cash_world
+  echo "press MainMenuManager.CloseSubMenu"
   for popup in CAR_UNLOCK_POPUP CAR_UPGRADE_POPUP ENV_UNLOCK_POPUP CONGRATS_POPUP LEVEL_UP NO_VIDEO_POPUP VIEW_AD LOADING; do
     echo "show-popup $popup"; shot "popup_$(echo "$popup" | tr 'A-Z' 'a-z')"
   done

@@ -5,12 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
-#include "scenes/menu/MenuIcons.h"
 
 namespace vd {
 namespace {
 
-const Color kCard = rgb(0x0F1620, 0.97f);
+const Color kSheet = rgb(0x223049); // opaque and lighter than the results panel, so it stands out
 const Color kYes = rgb(0x27AE60);
 
 void bind(Button& button, const char* operation, RateUIMenuManager& rate, void (RateUIMenuManager::*call)()) {
@@ -19,46 +18,46 @@ void bind(Button& button, const char* operation, RateUIMenuManager& rate, void (
     });
 }
 
-GameObject& page(Transform& card, const char* name, const char* title, const char* text) {
-    GameObject& group = ui::group(card, name);
-    ui::text(group.transform(), "Title", {{0.5f, 1}, {520, 50}, {0, -95}}, title, 34.0f, ui::kAccent).shadow = true;
-    ui::text(group.transform(), "Text", {{0.5f, 0.5f}, {520, 70}, {0, 5}}, text, 24.0f, ui::kText);
+GameObject& page(Transform& sheet, const char* name, const char* title, const char* text) {
+    GameObject& group = ui::group(sheet, name);
+    ui::text(group.transform(), "Title", {{0.5f, 1}, {620, 44}, {0, -38}}, title, 32.0f, ui::kAccent).shadow = true;
+    ui::text(group.transform(), "Text", {{0.5f, 1}, {620, 34}, {0, -84}}, text, 23.0f, ui::kText);
     return group;
+}
+
+Button& answer(GameObject& page, const char* name, const char* caption, Color color, float x, float width) {
+    return ui::button(page.transform(), name, {{0.5f, 0}, {width, 62}, {x, 46}}, caption, color);
 }
 
 } // namespace
 
 GameObject& buildRatingPopup(Transform& panel) {
-    Image& shade = ui::image(panel, "RateUsUI", UiPlace::fill(), rgb(0x000000, 0.55f));
-    shade.cornerRadius = 22.0f;
-    Image& card = ui::image(shade.transform(), "Card", {{0.5f, 0.5f}, {580, 330}, {0, 0}}, kCard);
-    card.cornerRadius = 22.0f;
-    Transform& t = card.transform();
-    for (int i = 0; i < 3; ++i)
-        ui::image(t, "Star" + std::to_string(i + 1), {{0.5f, 1}, {44, 44}, {(i - 1) * 52.0f, -38}}, ui::kAccent, MenuIcons::star())
-            .raycastTarget = false;
-    auto& rate = shade.gameObject().addComponent<RateUIMenuManager>();
+    // A sheet over the lower part of the results: the title and the stars stay in sight above it,
+    // the coins line and the buttons under it wait for the answer.
+    Image& sheet = ui::image(panel, "RateUsUI", {{0.5f, 0}, {660, 222}, {0, 121}}, kSheet);
+    sheet.cornerRadius = 20.0f;
+    Transform& t = sheet.transform();
+    auto& rate = sheet.gameObject().addComponent<RateUIMenuManager>();
 
     GameObject& question = page(t, "Question", "ENJOYING VARDUNE?", "Tell us how the rides feel.");
-    Button& yes = ui::button(question.transform(), "Yes", {{0.5f, 0}, {220, 64}, {-120, 55}}, "YES!", kYes);
+    Button& yes = answer(question, "Yes", "YES!", kYes, -120, 220);
     yes.gameObject().addComponent<FocusPreferred>();
     bind(yes, "RateUIMenuManager.enjoyingGame", rate, &RateUIMenuManager::enjoyingGame);
-    Button& no = ui::button(question.transform(), "No", {{0.5f, 0}, {220, 64}, {120, 55}}, "NOT REALLY", ui::kPanel);
-    bind(no, "RateUIMenuManager.closeRateUs", rate, &RateUIMenuManager::closeRateUs);
+    bind(answer(question, "No", "NOT REALLY", ui::kPanel, 120, 220), "RateUIMenuManager.closeRateUs", rate,
+         &RateUIMenuManager::closeRateUs);
 
-    GameObject& invitation = page(t, "Invitation", "THANK YOU!", "Would you rate Vardune in the store?\nIt helps a lot.");
-    Button& store = ui::button(invitation.transform(), "Rate", {{0.5f, 0}, {170, 64}, {-180, 55}}, "RATE", ui::kAccent);
+    GameObject& invitation = page(t, "Invitation", "THANK YOU!", "Would you rate Vardune in the store?");
+    Button& store = answer(invitation, "Rate", "RATE", ui::kAccent, -195, 180);
     store.gameObject().addComponent<FocusPreferred>();
     bind(store, "RateUIMenuManager.RateUSURL", rate, &RateUIMenuManager::RateUSURL);
-    Button& later = ui::button(invitation.transform(), "Later", {{0.5f, 0}, {170, 64}, {0, 55}}, "LATER", ui::kPanel);
-    bind(later, "RateUIMenuManager.closeRateUs", rate, &RateUIMenuManager::closeRateUs);
-    Button& never = ui::button(invitation.transform(), "Never", {{0.5f, 0}, {170, 64}, {180, 55}}, "NEVER", ui::kPanel);
-    bind(never, "RateUIMenuManager.NeverShoRateUS", rate, &RateUIMenuManager::NeverShoRateUS);
+    bind(answer(invitation, "Later", "LATER", ui::kPanel, 0, 180), "RateUIMenuManager.closeRateUs", rate, &RateUIMenuManager::closeRateUs);
+    bind(answer(invitation, "Never", "NEVER", ui::kPanel, 195, 180), "RateUIMenuManager.NeverShoRateUS", rate,
+         &RateUIMenuManager::NeverShoRateUS);
 
     rate.UI1 = &question;
     rate.UI2 = &invitation;
-    shade.gameObject().setActive(false);
-    return shade.gameObject();
+    sheet.gameObject().setActive(false);
+    return sheet.gameObject();
 }
 
 } // namespace vd

@@ -28,34 +28,36 @@ std::string upper(std::string text) {
     return text;
 }
 
+const UiPlace kView{{0.5f, 1}, {290, 170}, {0, -100}};
+const UiPlace kAction{{0.5f, 0}, {180, 54}, {0, 50}}; // the ride pill, or the price over it
+
 // The world through a window: its noon sky with the sun, hills in its stone, and its grass.
 void view(Transform& card, const EnvironmentLook& look) {
     const SkyColours& sky = look.skies[0];
-    Image& window = ui::image(card, "View", {{0.5f, 1}, {290, 170}, {0, -100}}, sky.top);
+    Image& window = ui::image(card, "View", kView, sky.top);
     window.cornerRadius = 16.0f;
-    ui::image(window.transform(), "Horizon", {{0.5f, 0}, {290, 70}, {0, 75}}, sky.horizon);
-    ui::image(window.transform(), "Sun", {{0.5f, 0.5f}, {44, 44}, {80, 40}}, sky.sun, SpriteArt::circle());
-    ui::image(window.transform(), "Hills", {{0.5f, 0}, {150, 110}, {-55, 85}}, look.stone.varied, MenuIcons::mountain());
-    Image& ground = ui::image(window.transform(), "Ground", {{0.5f, 0}, {290, 46}, {0, 23}}, look.grass.base);
+    ui::image(window.transform(), "Horizon", {{0.5f, 0}, {290, 44}, {0, 60}}, sky.horizon);
+    ui::image(window.transform(), "Sun", {{0.5f, 0.5f}, {44, 44}, {80, 38}}, sky.sun, SpriteArt::circle());
+    ui::image(window.transform(), "Hills", {{0.5f, 0}, {170, 120}, {-50, 95}}, look.stone.varied, MenuIcons::mountain());
+    Image& ground = ui::image(window.transform(), "Ground", {{0.5f, 0}, {290, 50}, {0, 25}}, look.grass.base);
     ground.cornerRadius = 16.0f;
     // A picture only: taps go to the card.
     for (Image* part : window.gameObject().getComponentsInChildren<Image>()) part->raycastTarget = false;
 }
 
-// Over a locked world: a padlock and the gold it costs.
+// Over a locked world: a padlock on its view, and the gold it costs in place of the ride pill.
 void lockCover(Transform& card, EnvironmentLockController& lock) {
-    Image& cover = ui::image(card, "Lock", UiPlace::fill(), rgb(0x1B2A41, 0.78f));
-    cover.cornerRadius = 22.0f;
-    cover.raycastTarget = false; // a tap goes to the card, which offers the purchase
-    ui::image(cover.transform(), "Icon", {{0.5f, 0.5f}, {84, 84}, {0, 55}}, rgb(0xFFFFFF), MenuIcons::lock()).raycastTarget = false;
-    label(cover.transform(), "Caption", {{0.5f, 0.5f}, {280, 34}, {0, -10}}, "LOCKED", 26.0f, rgb(0xFFFFFF));
-    Image& pill = ui::image(cover.transform(), "Price", {{0.5f, 0.5f}, {190, 54}, {0, -70}}, kOrange);
+    GameObject& cover = ui::group(card, "Lock");
+    Image& dim = ui::image(cover.transform(), "Dim", kView, rgb(0x1B2A41, 0.5f));
+    dim.cornerRadius = 16.0f;
+    ui::image(dim.transform(), "Icon", {{0.5f, 0.5f}, {80, 80}, {}}, rgb(0xFFFFFF), MenuIcons::lock());
+    Image& pill = ui::image(cover.transform(), "Price", kAction, kOrange);
     pill.cornerRadius = 27.0f;
-    pill.raycastTarget = false;
-    ui::image(pill.transform(), "Coin", {{0, 0.5f}, {38, 38}, {32, 0}}, rgb(0xFFFFFF), SpriteArt::coin()).raycastTarget = false;
-    Text& price = label(pill.transform(), "Value", {{0, 0.5f}, {120, 50}, {115, 0}}, "0", 28.0f, rgb(0xFFFFFF), TextAnchor::MiddleLeft);
+    ui::image(pill.transform(), "Coin", {{0, 0.5f}, {38, 38}, {34, 0}}, rgb(0xFFFFFF), SpriteArt::coin());
+    Text& price = label(pill.transform(), "Value", {{0, 0.5f}, {120, 50}, {118, 0}}, "0", 28.0f, rgb(0xFFFFFF), TextAnchor::MiddleLeft);
     price.shadow = true;
-    lock.lockOverLay = &cover.gameObject();
+    for (Image* part : cover.getComponentsInChildren<Image>()) part->raycastTarget = false; // a tap buys, through the card
+    lock.lockOverLay = &cover;
     lock.priceText = &price;
 }
 
@@ -68,8 +70,8 @@ void worldCard(Transform& row, const WorldCard& world, float x, EnviornmentSelec
     label(face.transform(), "Name", {{0.5f, 0}, {310, 44}, {0, 175}}, upper(look.name), 30.0f, kInk);
     Text& blurb = label(face.transform(), "Blurb", {{0.5f, 0}, {300, 60}, {0, 122}}, world.blurb, 18.0f, kMutedInk);
     blurb.font = FontStyle::Regular;
-    Image& ride = ui::image(face.transform(), "Ride", {{0.5f, 0}, {170, 50}, {0, 50}}, kGreen);
-    ride.cornerRadius = 25.0f;
+    Image& ride = ui::image(face.transform(), "Ride", kAction, kGreen);
+    ride.cornerRadius = 27.0f;
     ride.raycastTarget = false;
     label(ride.transform(), "Text", UiPlace::fill(), "RIDE", 24.0f, rgb(0xFFFFFF)).shadow = true;
 
