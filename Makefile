@@ -10,16 +10,22 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 export MESA_SHADER_CACHE_DIR := $(CURDIR)/$(BUILD_DIR)/mesa-cache
 
+# `make package`: dpkg-shlibdeps reads the package's dependencies off the binary, lintian checks it;
+# the package proof installs it in a Debian chroot and validates its launcher entry and metainfo.
+PACKAGE_TOOLS := file dpkg-dev lintian
+PROOF_TOOLS := debootstrap desktop-file-utils appstream
+
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps bench fuzz fixtures bench-reference clean
+.PHONY: run test build deps bench fuzz fixtures bench-reference clean package package-proof
 
 # Exit code 2 is the game's own one-line refusal (no display, bad option): make adds nothing to it.
 run: build
 	@./$(BUILD_DIR)/vardune; status=$$?; [ $$status -eq 0 ] || [ $$status -eq 2 ] || exit $$status
 
 test: build
+	@$(MAKE) --no-print-directory package-proof
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
 		ctest --output-on-failure -j $(JOBS)
 
@@ -30,6 +36,19 @@ build: deps
 
 deps:
 	@./tools/install-deps.sh $(PACKAGES)
+
+# The Debian package, build/vardune_<version>_amd64.deb, with no lintian error or warning.
+package: build
+	@./tools/install-deps.sh $(PACKAGE_TOOLS)
+	rm -f $(BUILD_DIR)/vardune_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --fail-on error,warning $(BUILD_DIR)/vardune_*.deb
+
+# The package installed, played and removed on a clean Debian 12 chroot (needs root: CI is).
+package-proof:
+	@if [ "$$(id -u)" -ne 0 ]; then echo "package proof skipped: it needs root for its chroot"; else \
+		$(MAKE) --no-print-directory package && ./tools/install-deps.sh $(PROOF_TOOLS) && \
+		./tools/package-proof.sh $(BUILD_DIR)/vardune_*.deb; fi
 
 bench: build
 	./$(BUILD_DIR)/bench/vardune_bench

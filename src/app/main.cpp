@@ -3,6 +3,8 @@
 #include "app/LevelsCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/RideCommand.h"
+#include "platform/core/Version.h"
+#include "platform/os/GameData.h"
 #include "platform/render/QualitySettings.h"
 #include "scenes/GameSession.h"
 
@@ -12,6 +14,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Vardune: a BMX stunt-and-race game"};
     vd::useOneLineErrors(app);
+    app.set_version_flag("--version", "vardune " + std::string(vd::kGameVersion), "Print the version and exit");
     vd::GameOptions options;
     std::int64_t frames = 0;
     app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s frame time");
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     vd::addRideCommand(app);
     vd::addLevelsCommand(app);
     if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
+    if (!vd::gameData().found()) {
+        std::cerr << vd::gameData().refusal() << '\n';
+        return 2;
+    }
     if (*framesOption) options.frames = frames;
     for (int i = 1; i < argc; ++i) options.commandLine += (i > 1 ? " " : "") + vd::quotedText(argv[i]);
     options.seedGiven = static_cast<bool>(*seedOption);

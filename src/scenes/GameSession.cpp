@@ -2,6 +2,7 @@
 
 #include "menu/MenuScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -60,7 +61,7 @@ int runGame(const GameOptions& options) {
     if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
     Log::setFile(DataFolder::path() + "/vardune.log");
     Log::beginRun("vardune " + std::string(kGameVersion) + (options.headless ? " headless" : " in a window") + ", options: " +
-                  (options.commandLine.empty() ? "(none)" : options.commandLine));
+                  (options.commandLine.empty() ? "(none)" : options.commandLine) + ", game data from " + BuildSettings::assetDir());
     const std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     Random::seed(seed);
     MConstants::resetToStartValues();

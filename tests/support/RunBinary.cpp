@@ -8,10 +8,14 @@
 
 namespace vd::test {
 
-RunResult runVardune(const std::vector<std::string>& args) {
+const char* vardunePath() { return VARDUNE_BINARY_PATH; }
+
+RunResult runVardune(const std::vector<std::string>& args) { return runProgram(vardunePath(), args); }
+
+RunResult runProgram(const std::string& path, const std::vector<std::string>& args) {
     TempDir capture;
     const std::string outPath = capture.file("stdout"), errPath = capture.file("stderr");
-    std::vector<std::string> argv{VARDUNE_BINARY_PATH};
+    std::vector<std::string> argv{path};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());

@@ -11,6 +11,10 @@ struct RunResult {
     std::string err; // stderr
 };
 
+// The built binary's path.
+const char* vardunePath();
 RunResult runVardune(const std::vector<std::string>& args);
+// The same for a program at `path` (a copy of vardune elsewhere).
+RunResult runProgram(const std::string& path, const std::vector<std::string>& args);
 
 } // namespace vd::test

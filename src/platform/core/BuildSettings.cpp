@@ -1,9 +1,9 @@
 #include "platform/core/BuildSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/os/GameData.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -39,11 +39,14 @@ void readNumber(const nlohmann::json& json, const char* key, float low, float hi
 } // namespace
 
 std::string BuildSettings::assetDir() {
-    if (const char* dir = std::getenv("VARDUNE_ASSETS"); dir && *dir) return dir;
-    return VARDUNE_ASSET_DIR;
+    // With no game data anywhere the game refuses to start; the tools then report missing files.
+    const GameDataSearch& search = gameData();
+    return search.found() ? search.folder : search.looked.back();
 }
 
 const BuildSettings& BuildSettings::get() {
+    // With no game data at all the defaults stand quietly: the game refuses to start and says why.
+    if (!loaded() && !gameData().found()) loaded() = true;
     if (!loaded()) load(assetDir() + "/config/settings.json");
     return settings();
 }

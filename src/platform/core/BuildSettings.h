@@ -23,6 +23,7 @@ struct BuildSettings {
     static const BuildSettings& get();
     // Loads a settings file; on a missing or bad file logs a warning and keeps the defaults.
     static void load(const std::string& path);
+    // The game data folder (levels, config): see GameData.h.
     static std::string assetDir();
 };
 

@@ -4,6 +4,6 @@
 
 namespace vd {
 
-inline constexpr std::string_view kGameVersion = "0.1.0";
+inline constexpr std::string_view kGameVersion = VARDUNE_VERSION; // the project's version in CMakeLists.txt;
 
 } // namespace vd

@@ -193,16 +193,18 @@ SpritePtr smile() {
     return s;
 }
 
+float wheelShape(vec2 p) {
+    float d = std::abs(sdf::circle(p, {0, 0}, 0.8f)) - 0.12f;
+    d = std::min(d, sdf::circle(p, {0, 0}, 0.16f));
+    for (int i = 0; i < 4; ++i) {
+        const vec2 spoke = turned({0.8f, 0.0f}, 45.0f * static_cast<float>(i));
+        d = std::min(d, sdf::segment(p, -spoke, spoke, 0.035f));
+    }
+    return d;
+}
+
 SpritePtr wheel() {
-    static SpritePtr s = SpriteArt::fromDistance("wheel", [](vec2 p) {
-        float d = std::abs(sdf::circle(p, {0, 0}, 0.8f)) - 0.12f;
-        d = std::min(d, sdf::circle(p, {0, 0}, 0.16f));
-        for (int i = 0; i < 4; ++i) {
-            const vec2 spoke = turned({0.8f, 0.0f}, 45.0f * static_cast<float>(i));
-            d = std::min(d, sdf::segment(p, -spoke, spoke, 0.035f));
-        }
-        return d;
-    });
+    static SpritePtr s = SpriteArt::fromDistance("wheel", wheelShape);
     return s;
 }
 

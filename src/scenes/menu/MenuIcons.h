@@ -2,6 +2,8 @@
 // The menu's icons, drawn in code once and shared; white, so an image's colour tints them.
 #include "platform/ui/Sprite.h"
 
+#include <glm/vec2.hpp>
+
 namespace vd::MenuIcons {
 
 SpritePtr gear();        // settings
@@ -21,6 +23,8 @@ SpritePtr flag();        // levels
 SpritePtr mountain();    // campaign
 SpritePtr smile();       // cartoon world
 SpritePtr wheel();       // free ride: a spoked wheel
+// The wheel's signed distance over -1..1 (y up), for drawing it at other sizes (the game's icon).
+float wheelShape(glm::vec2 p);
 SpritePtr chevron();     // pointing right; turn it for left
 SpritePtr sound();       // a loudspeaker
 SpritePtr sparkle();     // quality: a four-pointed star
