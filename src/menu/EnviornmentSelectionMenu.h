@@ -1,6 +1,6 @@
 #pragma once
-// The environment picker, for menus that offer environment buttons: a locked environment is
-// bought with gold (or shows the shortfall), an open one loads the gameplay scene at once.
+// The environment picker behind the world screen's cards: a locked environment is bought with
+// gold (or shows the shortfall), an open one loads the gameplay scene at once.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 

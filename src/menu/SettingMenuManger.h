@@ -1,8 +1,8 @@
 #pragma once
 // The settings popup: the control scheme (buttons, tilt, steering wheel), sound on or off, and
-// high or low graphics quality. Each choice goes into the profile and applies at once; a quality
-// switch first shows a notice for a tenth of a second of real time, so it is drawn before the
-// switch stalls the frame.
+// high or low graphics quality. Each choice goes into the profile, is saved and applies at once;
+// a quality switch first shows a notice for a tenth of a second of real time, so it is drawn
+// before the switch stalls the frame.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/ui/Sprite.h"
