@@ -38,7 +38,13 @@ int main(int argc, char** argv) {
     auto* vehicleOption = app.add_option("--vehicle", vehicle, "The bicycle to ride (1 to 5)")->check(vd::wholeNumberIn(1, 5))->needs(modeOption);
     auto* maxSecondsOption = app.add_option("--max-seconds", maxSeconds, "End the run after this many seconds of game time, or after twice that plus 10 s of the frames' own time (wall time in the window, 1/60 s a frame headless) when a popup holds the race")
                                  ->check(vd::numberIn(0.01, 1e7));
-    app.add_flag("--autopilot", options.autopilot, "A bot rides the player's bicycle through the checkpoints");
+    std::string autopilot;
+    auto* autopilotOption = app.add_option("--autopilot", autopilot,
+                                           "A bot rides the player's bicycle through the checkpoints; 'keyboard': one that only presses "
+                                           "the keys, as a player does, seeing what a player sees")
+                                ->expected(0, 1)
+                                ->default_str("plain")
+                                ->check(CLI::IsMember({"plain", "keyboard"}));
     int environment = 1;
     auto* environmentOption = app.add_option("--environment", environment, "Ride in this environment (1 to 4) instead of the mode's own")
                                   ->check(vd::wholeNumberIn(1, 4))
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
         options.ride->rampShot = rampShot;
     }
     if (*maxSecondsOption) options.maxSeconds = maxSeconds;
+    if (*autopilotOption) options.autopilot = autopilot == "keyboard" ? vd::RaceBot::Keyboard : vd::RaceBot::Autopilot;
     if (*qualityOption) vd::QualitySettings::fixLevel(quality);
 
     return vd::runGame(options);

@@ -2,14 +2,11 @@
 
 #include "bicycle/PlayerHub.h"
 #include "bicycle/bicycle_code.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "profile/MConstants.h"
 #include "race/CheckPoint.h"
 #include "race/CheckPointController.h"
-#include "race/HudMenuManager.h"
+#include "race/RaceBotRoutine.h"
 #include "race/Levelcheck.h"
-#include "race/ReadyToGO.h"
 #include "race/Velk_Demo.h"
 
 #include <algorithm>
@@ -110,23 +107,7 @@ void RaceAutopilot::lateUpdate() {
     hub->Vertical = hub->Horizontal = 0.0f;
     hub->restartBike = restartFrames_ > 0;
     if (restartFrames_ > 0) --restartFrames_;
-    if (MConstants::isGameOver) {
-        if (quitWhenSettled && HudMenuManager::instance && HudMenuManager::instance->gameOverMenu &&
-            HudMenuManager::instance->gameOverMenu->activeSelf())
-            Engine::current().quit();
-        return;
-    }
-    // A reset may leave the race held behind the pause menu (after an advertisement): go on.
-    if (Velk_Demo::instance && Velk_Demo::instance->PauseMenu && Velk_Demo::instance->PauseMenu->activeSelf() && HudMenuManager::instance) {
-        HudMenuManager::instance->Resume();
-        return;
-    }
-    if (!MConstants::isGameStarted) {
-        if (auto* ready = GameObject::findObjectOfType<ReadyToGO>(); ready && ready->MissionInfo && ready->MissionInfo->activeSelf())
-            ready->StartGame(); // the bot reads no mission text
-        return;
-    }
-    drive(*hub);
+    if (raceBotMayRide(quitWhenSettled)) drive(*hub);
 }
 
 } // namespace vd

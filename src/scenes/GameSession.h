@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: sets up the services, registers the scenes, runs the loop until quit or
 // the frame limit, writes the report. The command line fills the options.
+#include "scenes/RaceScene.h"
 #include "scenes/RideStart.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct GameOptions {
     bool seedGiven = false;
     std::optional<RideStart> ride; // --mode/--level/--vehicle: straight into the gameplay scene
     std::optional<double> maxSeconds; // end the run after this much game time (or maxSecondsFrameBudget of frames)
-    bool autopilot = false;           // the bot rides the player's bicycle
+    RaceBot autopilot = RaceBot::None; // a bot rides the player's bicycle
     std::string ads;                    // always|never|test|random; empty: the build settings' fill rate
     std::string adsOutcome = "finished"; // how a headless advertisement ends: finished|skipped|failed
     std::string commandLine; // the options as given, for the log's run header

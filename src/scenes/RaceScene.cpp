@@ -35,6 +35,7 @@
 #include "race/HudMenuManager.h"
 #include "race/ImpactDamage.h"
 #include "race/LevelsManager.h"
+#include "race/KeyboardRider.h"
 #include "race/RaceAutopilot.h"
 #include "race/ReadyToGO.h"
 #include "race/Timer.h"
@@ -53,7 +54,7 @@
 namespace vd {
 namespace {
 
-bool autopilotOn = false;
+RaceBot raceBot = RaceBot::None;
 bool autopilotQuits = false;
 
 // A bicycle as the race rides it: the template with its tyre marks, sounds and telemetry.
@@ -187,8 +188,8 @@ void focusOrbitOnRider(camSwitcher& chase, GameObject& vehicle) {
 
 } // namespace
 
-void setRaceAutopilot(bool on, bool quitWhenSettled) {
-    autopilotOn = on;
+void setRaceAutopilot(RaceBot bot, bool quitWhenSettled) {
+    raceBot = bot;
     autopilotQuits = quitWhenSettled;
 }
 
@@ -235,7 +236,8 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
         reportRide(selectedBicycle(), vehicle);
     };
     buildRaceHud({hud, timer, ready, spawner, cameraViews(chase), controls}, playedLevelData(levels));
-    if (autopilotOn) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
+    if (raceBot == RaceBot::Autopilot) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
+    if (raceBot == RaceBot::Keyboard) race.addComponent<KeyboardRider>().quitWhenSettled = autopilotQuits;
 
     levelDirector(scene, levels, look);
     environmentWeather(look, chase);

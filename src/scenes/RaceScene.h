@@ -11,8 +11,10 @@ struct LevelCatalogue;
 void buildRaceScene(Scene& scene);
 void buildRaceScene(Scene& scene, const LevelCatalogue& levels);
 
-// Whether the player's bicycle is ridden by the autopilot in the scenes built from now on, and
-// whether a settled race then ends the run.
-void setRaceAutopilot(bool on, bool quitWhenSettled);
+// Who rides the player's bicycle in the scenes built from now on: the player, the autopilot (which
+// writes the control hub and knows the course), or the keyboard rider (which presses keys as a
+// player does); and whether a settled race then ends the run.
+enum class RaceBot { None, Autopilot, Keyboard };
+void setRaceAutopilot(RaceBot bot, bool quitWhenSettled);
 
 } // namespace vd

@@ -1,6 +1,7 @@
 // Every level the menus offer, ridden headless from start to end, one test per level so the test
 // runner rides them side by side: the autopilot wins each story level inside its time (or by
-// surviving it), wins each race, and left to themselves the AI riders race for the finish.
+// surviving it), wins each race, and left to themselves the AI riders race for the finish. The
+// first story levels and races are ridden by the keyboard rider too, as a player would ride them.
 #include "LevelRun.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int kLevelsPerMode = 30; // as the level screens number them
 // A player who takes this much longer than the autopilot over a race is beaten by an AI rider.
 constexpr double kDawdlersShare = 1.4;
+// The keyboard rider may take this much longer than the autopilot, which knows the whole course.
+constexpr double kKeyboardShare = 1.3;
 
 const LevelData& shippedLevel(const std::vector<LevelData>& list, int number) {
     if (number > static_cast<int>(list.size())) throw std::out_of_range("level " + std::to_string(number) + " is not shipped");
@@ -81,7 +84,39 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
     EXPECT_EQ(report["nav"]["builds"][0]["level"], level.file);
 }
 
+// Seeing only the next gate against its heading and a reaction time late, pressing the keys as a
+// player does, the keyboard rider wins without a reset and close to the autopilot's time: the
+// steering can be aimed through every gate, the hairpins included.
+struct KeyboardRide {
+    const char* mode;
+    int level;
+};
+class KeyboardLevelProof : public testing::TestWithParam<KeyboardRide> {};
+
+TEST_P(KeyboardLevelProof, TheKeyboardRiderWinsWithoutAResetCloseToTheAutopilotsTime) {
+    const auto [mode, number] = GetParam();
+    const auto& shipped = LevelCatalogue::shipped();
+    const LevelData& level = shippedLevel(std::string(mode) == "cartoon" ? shipped.race : shipped.story, number);
+    SCOPED_TRACE(level.file);
+    const auto n = static_cast<std::size_t>(number);
+    const nlohmann::json autopilot = test::rideLevel(mode, n, true, level.time + 10.0f)["race"];
+    const nlohmann::json keys = test::rideLevel(mode, n, true, level.time + 10.0f, "keyboard")["race"];
+    EXPECT_EQ(keys["outcome"], "won") << keys;
+    EXPECT_EQ(keys["resets"], 0) << keys;
+    EXPECT_EQ(keys["checkpoints_passed"], autopilot["checkpoints_passed"]) << keys;
+    EXPECT_LE(keys["clock"].get<double>(), kKeyboardShare * autopilot["clock"].get<double>()) << keys << " against " << autopilot;
+}
+
+std::vector<KeyboardRide> keyboardRides() {
+    std::vector<KeyboardRide> rides;
+    for (int n = 1; n <= 10; ++n) rides.push_back({"level", n});
+    for (int n = 1; n <= 5; ++n) rides.push_back({"cartoon", n});
+    return rides;
+}
+
 INSTANTIATE_TEST_SUITE_P(Level, StoryLevelProof, testing::Range(1, kLevelsPerMode + 1));
+INSTANTIATE_TEST_SUITE_P(Level, KeyboardLevelProof, testing::ValuesIn(keyboardRides()),
+                         [](const testing::TestParamInfo<KeyboardRide>& ride) { return std::string(ride.param.mode) + std::to_string(ride.param.level); });
 INSTANTIATE_TEST_SUITE_P(Level, RaceLevelProof, testing::Range(1, kLevelsPerMode + 1));
 
 // Five minutes round the endless track: block after block, never a fall through the world.

@@ -39,6 +39,7 @@ TEST(RaceAutopilotTest, TheRideOptionsAreChecked) {
         {{"--mode", "level", "--vehicle", "6"}, "--vehicle"},
         {{"--level", "2"}, "--level"},
         {{"--mode", "level", "--max-seconds", "-1"}, "--max-seconds"},
+        {{"--mode", "level", "--autopilot", "mouse"}, "--autopilot"},
     };
     for (const auto& c : cases) {
         auto args = c.args;

@@ -1,0 +1,32 @@
+#include "race/RaceBotRoutine.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "profile/MConstants.h"
+#include "race/HudMenuManager.h"
+#include "race/ReadyToGO.h"
+#include "race/Velk_Demo.h"
+
+namespace vd {
+
+bool raceBotMayRide(bool quitWhenSettled) {
+    if (MConstants::isGameOver) {
+        if (quitWhenSettled && HudMenuManager::instance && HudMenuManager::instance->gameOverMenu &&
+            HudMenuManager::instance->gameOverMenu->activeSelf())
+            Engine::current().quit();
+        return false;
+    }
+    // A reset may leave the race held behind the pause menu (after an advertisement): go on.
+    if (Velk_Demo::instance && Velk_Demo::instance->PauseMenu && Velk_Demo::instance->PauseMenu->activeSelf() && HudMenuManager::instance) {
+        HudMenuManager::instance->Resume();
+        return false;
+    }
+    if (!MConstants::isGameStarted) {
+        if (auto* ready = GameObject::findObjectOfType<ReadyToGO>(); ready && ready->MissionInfo && ready->MissionInfo->activeSelf())
+            ready->StartGame(); // a bot reads no mission text
+        return false;
+    }
+    return true;
+}
+
+} // namespace vd
