@@ -99,6 +99,32 @@ TEST_F(PhysicsTest, AColliderThatGoesLeavesTheTriggerAndEntersAgainWhenBack) {
     }
 }
 
+// Switches off the other colliders of a body as the first of them enters.
+class FirstColliderOnly : public Component {
+public:
+    std::vector<std::string> log;
+    void onTriggerEnter(Collider& other) override {
+        log.push_back("enter " + other.gameObject().name());
+        for (Collider* c : other.attachedRigidbody()->gameObject().getComponentsInChildren<Collider>())
+            if (c != &other) c->setEnabled(false);
+    }
+    void onTriggerExit(Collider& other) override { log.push_back("exit " + other.gameObject().name()); }
+};
+
+// Two colliders of a body entering in one step, the first switching the second off: the second
+// was gone before anyone heard it enter, so the volume hears one enter and no exit.
+TEST_F(PhysicsTest, AColliderSwitchedOffByAnEnterInTheSameStepNeverEnters) {
+    GameObject& zone = object("Zone");
+    triggerBox(zone, {0, 0, 0}, {4, 4, 4});
+    auto& hook = zone.addComponent<FirstColliderOnly>();
+    GameObject& body = object("Body");
+    body.addComponent<Rigidbody>().useGravity = false;
+    for (const char* name : {"Frame", "Rider"}) object(name, &body.transform()).addComponent<BoxCollider>();
+    steps(3);
+    ASSERT_EQ(hook.log.size(), 1u) << hook.log.back();
+    EXPECT_EQ(hook.log[0].rfind("enter ", 0), 0u);
+}
+
 TEST_F(PhysicsTest, RaycastsFollowMasksTriggersAndLineLength) {
     ground();
     GameObject& zone = object("Zone");

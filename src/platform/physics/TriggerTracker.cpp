@@ -35,17 +35,28 @@ void TriggerTracker::update(btCollisionDispatcher& dispatcher) {
 
     // Gather first, then call out: the hooks may disable or destroy colliders.
     struct Pending {
+        Key key;
         Pair pair;
         Event event;
     };
     std::vector<Pending> events;
-    for (const auto& [key, pair] : now)
-        events.push_back({pair, touching_.count(key) ? Event::Stay : Event::Enter});
+    for (auto& [key, pair] : now) {
+        pair.entered = touching_.count(key) > 0;
+        events.push_back({key, pair, pair.entered ? Event::Stay : Event::Enter});
+    }
     for (const auto& [key, pair] : touching_)
-        if (!now.count(key)) events.push_back({pair, Event::Exit});
+        if (!now.count(key)) events.push_back({key, pair, Event::Exit});
     touching_ = std::move(now);
 
-    for (const Pending& e : events) report(e.pair, e.event);
+    for (const Pending& e : events) {
+        if (e.event != Event::Exit) {
+            // A hook earlier in this pass may have switched a collider of the pair off: it is gone.
+            const auto it = touching_.find(e.key);
+            if (it == touching_.end()) continue;
+            it->second.entered = true;
+        }
+        report(e.pair, e.event);
+    }
 }
 
 void TriggerTracker::leave(const Collider& collider) {
@@ -56,7 +67,7 @@ void TriggerTracker::leave(const Collider& collider) {
             ++it;
             continue;
         }
-        parted.push_back(it->second);
+        if (it->second.entered) parted.push_back(it->second); // nobody heard of it otherwise
         it = touching_.erase(it);
     }
     // Out of the list first: an exit hook may switch off more colliders.

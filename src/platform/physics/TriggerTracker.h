@@ -27,6 +27,7 @@ private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Pair {
         ObjectRef<Collider> a, b;
+        bool entered = false; // its enter has been reported
     };
     enum class Event { Enter, Stay, Exit };
     static void report(const Pair& pair, Event event);
