@@ -24,8 +24,11 @@ constexpr glm::vec3 kRiderSize{0.4f, 0.7f, 0.35f};
 constexpr glm::vec3 kInertiaPerKg{0.18f, 0.10f, 0.085f}; // m²: pitch, yaw, roll
 constexpr float kHubGuardRadius = 0.1f;      // m, well inside the tyre
 // A held steering key turns the bicycle at about this rate whatever the speed, so a tap turns it
-// as far at 35 km/h as at 15.
-constexpr float kHeldTurnRate = 70.0f;       // degrees per second
+// as far at 35 km/h as at 15; the understeer allowance makes up for the tyres' slip in a hard turn
+// (measured with tools/ride/steering-feel.py: 49, 50, 48 and 46 degrees a second held at 15, 24,
+// 32 and 35 km/h).
+constexpr float kHeldTurnRate = 60.0f;       // degrees per second
+constexpr float kUndersteer = 0.3f;          // degrees of lock per m/s² of cornering
 constexpr float kMaxSteerAngle = 20.0f;      // degrees, at walking pace
 // Legs push hardest from a standstill and give a fixed power past kFullLegsAt: 15 km/h comes in
 // under 3 s while the top speed stays where all of LegsPower holds it.
@@ -128,7 +131,7 @@ void buildBicycle(GameObject& root, const BicycleSpec& setup, bool isAi) {
     bike.frontBrakePower = setup.frontBrakePower;
     bike.LegsPower = setup.LegsPower;
     if (!isAi) { // the AI riders keep the plain limits their controllers are tuned to
-        bike.wheelbarRestrictCurve = evenTurnRateSteerLimit(setup.wheelbase, kHeldTurnRate, kMaxSteerAngle);
+        bike.wheelbarRestrictCurve = evenTurnRateSteerLimit(setup.wheelbase, kHeldTurnRate, kUndersteer, kMaxSteerAngle);
         bike.pedalPowerCurve = powerLimitedLegs(kStartingLegs, kFullLegsAt);
     }
     bike.airRes = setup.airRes;

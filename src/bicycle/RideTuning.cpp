@@ -25,11 +25,11 @@ AnimationCurve sampled(const std::function<float(float)>& f) {
 
 } // namespace
 
-AnimationCurve evenTurnRateSteerLimit(float wheelbase, float turnRate, float maxAngle) {
+AnimationCurve evenTurnRateSteerLimit(float wheelbase, float turnRate, float understeer, float maxAngle) {
     const float rate = glm::radians(turnRate); // rad/s
     return sampled([=](float kmh) {
         const float speed = kmh / 3.6f; // m/s
-        return std::min(maxAngle, glm::degrees(std::atan2(rate * wheelbase, speed)));
+        return std::min(maxAngle, glm::degrees(std::atan2(rate * wheelbase, speed)) + understeer * speed * rate);
     });
 }
 

@@ -6,9 +6,10 @@
 namespace vd {
 
 // Steer limit (degrees) by speed (km/h) that gives a held full lock about the same turn rate at
-// every riding speed: the angle at which a wheel `wheelbase` m behind the front turns the bicycle
-// at `turnRate` degrees per second, never more than `maxAngle`.
-AnimationCurve evenTurnRateSteerLimit(float wheelbase, float turnRate, float maxAngle);
+// every riding speed: the angle at which a wheel `wheelbase` m behind the front would turn the
+// bicycle at `turnRate` degrees per second, plus `understeer` degrees per m/s² of the cornering
+// that turn asks for (the tyres slip more the harder they corner), never more than `maxAngle`.
+AnimationCurve evenTurnRateSteerLimit(float wheelbase, float turnRate, float understeer, float maxAngle);
 
 // Share of the legs' torque by speed (km/h): legs give a fixed power, so the push falls as the
 // speed rises. `startShare` at a standstill (held up to where the power runs out), 1 at `fullPowerAt`

@@ -10,7 +10,7 @@ namespace {
 
 TEST(RideTuningTest, SteerLimitGivesTheSameTurnRateAtEveryRidingSpeed) {
     constexpr float wheelbase = 1.0f, rate = 70.0f, most = 20.0f;
-    const AnimationCurve limit = evenTurnRateSteerLimit(wheelbase, rate, most);
+    const AnimationCurve limit = evenTurnRateSteerLimit(wheelbase, rate, 0.0f, most);
     // Below about 12 km/h the full 20 degrees turn slower than 70 degrees a second: the cap holds.
     EXPECT_FLOAT_EQ(limit.evaluate(0.0f), most);
     EXPECT_FLOAT_EQ(limit.evaluate(10.0f), most);
@@ -21,7 +21,10 @@ TEST(RideTuningTest, SteerLimitGivesTheSameTurnRateAtEveryRidingSpeed) {
         EXPECT_NEAR(turn, rate, 0.01f * rate);
     }
     // A longer wheelbase needs more lock for the same turn.
-    EXPECT_GT(evenTurnRateSteerLimit(1.05f, rate, most).evaluate(30.0f), limit.evaluate(30.0f));
+    EXPECT_GT(evenTurnRateSteerLimit(1.05f, rate, 0.0f, most).evaluate(30.0f), limit.evaluate(30.0f));
+    // The understeer allowance adds its degrees per m/s² of cornering: at 36 km/h and 70 degrees a
+    // second, 10 m/s · 1.22 rad/s = 12.2 m/s², 0.3 × 12.2 = 3.7 degrees more.
+    EXPECT_NEAR(evenTurnRateSteerLimit(wheelbase, rate, 0.3f, most).evaluate(36.0f) - limit.evaluate(36.0f), 3.67f, 0.05f);
 }
 
 TEST(RideTuningTest, LegsGiveAFixedPowerPastTheirStrongestPush) {
