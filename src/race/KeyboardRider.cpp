@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "race/CheckPointController.h"
+#include "race/Levelcheck.h"
 #include "race/RaceBotRoutine.h"
 #include "race/Velk_Demo.h"
 
@@ -22,10 +23,18 @@ constexpr float kCommitDistance = 4.0f; // m from a gate where it stops correcti
 
 } // namespace
 
+const GameObject* KeyboardRider::nextGate() {
+    if (CheckPointController::instance)
+        if (const GameObject* gate = CheckPointController::instance->targetCheckPoint.get()) return gate;
+    if (!block_ || !block_->activeInHierarchy())
+        if (const auto* block = GameObject::findObjectOfType<Levelcheck>()) block_ = &block->gameObject();
+    return block_.get();
+}
+
 bool KeyboardRider::look(Sight& sight) {
     GameObject* vehicle = Velk_Demo::instance ? Velk_Demo::instance->newVehicle.get() : nullptr;
     const bicycle_code* bike = bike_.of(vehicle);
-    const GameObject* gate = CheckPointController::instance ? CheckPointController::instance->targetCheckPoint.get() : nullptr;
+    const GameObject* gate = nextGate();
     if (!bike || !gate) return false;
     const Transform& t = vehicle->transform();
     const glm::vec3 local = glm::inverse(t.rotation()) * (gate->transform().position() - t.position()); // +x right, +z ahead

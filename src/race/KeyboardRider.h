@@ -46,6 +46,9 @@ private:
         float gateTurn = 0.0f;        // degrees the gate stands turned across the line to it: the course bends about twice that there
     };
     bool look(Sight& sight);
+    // The gate the guide arrow points to; in free riding, the endless track's next block trigger,
+    // searched for again only once the one it rode for has gone.
+    const GameObject* nextGate();
     // The newest sight at least the reaction time old and how fast its bearing was turning then
     // (degrees per second); false while there is none.
     bool recall(Sight& sight, float& bearingRate) const;
@@ -59,6 +62,7 @@ private:
     void letGoOfEverything();
 
     ComponentLookup<bicycle_code> bike_;
+    ObjectRef<const GameObject> block_; // the free ride's next block trigger
     std::deque<Sight> sights_;
     int steering_ = 0;          // -1 holding A, +1 holding D, 0 neither
     double tapEnds_ = 0.0;      // s of game time the tap under way ends; 0: a long turn
