@@ -1,9 +1,10 @@
 #pragma once
 // A bot that rides the player's bicycle the way a player at the keyboard does: it sees what the
-// player sees (where the next gate lies against its heading and how far off, its own speed),
-// reacts a human's reaction time late, and only holds or lets go of the riding keys (W, S, A,
-// D) through the input layer, so the keyboard source, the steering ramp and the bicycle take them
-// as a player's. It proves that a player can aim the bicycle through every gate.
+// player sees (where the next gate lies against its heading and how far off, how the gate stands
+// across the line to it, its own speed), reacts a human's reaction time late, and only holds or
+// lets go of the riding keys (W, S, A, D) through the input layer, so the keyboard source, the
+// steering ramp and the bicycle take them as a player's. It proves that a player can aim the
+// bicycle through every gate. In free riding it rides for the endless track's block triggers.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentLookup.h"
 #include "platform/core/ObjectRef.h"

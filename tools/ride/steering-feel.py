@@ -6,9 +6,9 @@ the heading a tap of D turns at several speeds, and the turn rate a held D gives
 
     tools/ride/steering-feel.py [build/vardune] [--vehicle N]
 """
+import argparse
 import json
 import subprocess
-import sys
 
 SPEEDS = (15, 24, 32, 35)              # km/h when the tap begins
 TAPS = (0.05, 0.1, 0.2, 0.3, 0.6)      # s the key is held
@@ -46,8 +46,11 @@ def knocked(samples, since):
 
 
 def main():
-    binary = next((a for a in sys.argv[1:] if not a.startswith("--") and not a.isdigit()), "build/vardune")
-    vehicle = int(sys.argv[sys.argv.index("--vehicle") + 1]) if "--vehicle" in sys.argv else 1
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("binary", nargs="?", default="build/vardune")
+    parser.add_argument("--vehicle", type=int, default=1, help="the garage's bicycle, 1 to 5")
+    options = parser.parse_args()
+    binary, vehicle = options.binary, options.vehicle
     pedalled = ride(binary, vehicle, ["0:up:down"], 60)
     reach = {v: next((s["t"] for s in pedalled if s["speed_kmh"] >= v), None) for v in SPEEDS}
     print(f"vehicle {vehicle}: 15 km/h after {reach[15]:.2f} s, top speed {max(s['speed_kmh'] for s in pedalled):.1f} km/h,"
