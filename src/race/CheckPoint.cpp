@@ -69,7 +69,6 @@ void CheckPoint::onTriggerEnter(Collider& other) {
 void CheckPoint::countAiRiderHome(const Collider& other) {
     auto* rider = rootObjectOf(other).getComponent<Kovo_AICarController>();
     if (rider && !rider->enabled()) return; // stopped by the first home: out of the race, though it may roll on
-    if (rider && rider->lap < aiLapsToFinish) return; // a lap race: the line again, but laps still to ride
     if (!aiHome_.enter(other)) return;      // another collider of a bicycle already home
     ++MConstants::finnishcount;
     if (rider) rider->noteFinish();

@@ -3,8 +3,8 @@
 // gate enables the next one, points the guide arrow at it, moves the reset point here and hides
 // this gate. The finish gate ends the level as a win. The AI riders race for the finish from the
 // start, so its trigger is live for them at once; the player still passes it only in turn. In a
-// lap race the chain runs round every lap: a later lap's gate stays hidden until the chain opens
-// it, and an AI rider is home at the finish only once it has ridden the laps.
+// lap race the chain runs round every lap, a later lap's gate hidden until the chain opens it,
+// and has no finish: the lap line ends the race.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
@@ -20,7 +20,6 @@ public:
     bool isFinishPoint = false;
     bool isStartPoint = false;
     ObjectRef<GameObject> target;         // this checkpoint's marker
-    int aiLapsToFinish = 0;               // the finish of a lap race: laps of its route an AI rider rides first
 
     void onTriggerEnter(Collider& other) override;
     bool passed() const { return passed_; } // by the player (a later lap's gate is hidden before it)

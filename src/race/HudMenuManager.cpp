@@ -100,7 +100,10 @@ void HudMenuManager::FreezVehicle() {
 
 void HudMenuManager::LapsComplete() {
     MConstants::isPlayerWin = LevelsManager::instance && LevelsManager::instance->PlayerPosition == 1;
-    GameOver();
+    // Behind an AI rider the place is settled at the line: a revive would change nothing, so the
+    // results show at once.
+    if (MConstants::isPlayerWin) GameOver();
+    else GameOverByNoRevive();
 }
 
 void HudMenuManager::Revive() {

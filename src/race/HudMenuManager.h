@@ -37,7 +37,7 @@ public:
     void GameComplete();
     void FreezVehicle();
     void Revive();
-    // The laps of a lap race are done: a win in first place, else a loss.
+    // The laps of a lap race are done: a win in first place, else a loss with no revive offer.
     void LapsComplete();
 
     // Revive popup.

@@ -15,6 +15,7 @@
 #include "platform/services/CarKitWaypoints.h"
 #include "race/CheckPoint.h"
 #include "race/CoinCollector.h"
+#include "race/CreateCheckPoint.h"
 #include "race/FallTrigger.h"
 #include "race/FinishLineController.h"
 #include "race/FinishPointMechanism.h"
@@ -72,34 +73,58 @@ std::shared_ptr<TriangleMesh> wedgeTriangles(glm::vec3 size) {
     return mesh;
 }
 
-// The chain of gates in riding order, ending at the finish. A lap race's file gives one lap of
-// it, its last gate the finish on the line; the gates before the finish come round once a lap,
-// a later lap's hidden until the chain opens it.
-void checkpoints(const LevelData& data, Transform& root) {
+// A gate of the file: its post art, its trigger (off until the chain opens it), its marker and its
+// checkpoint, built where it is instantiated and turned its own way.
+Template gateTemplate(const LevelCheckpoint& c, const std::string& name) {
+    return {name, [c](GameObject& gate) {
+                gate.transform().setRotation(yawRotation(c.at.yaw));
+                gate.addComponent<MeshRenderer>(SceneryArt::checkpointGate(c.width), SceneryArt::paint());
+                auto& trigger = gate.addComponent<BoxCollider>();
+                trigger.setIsTrigger(true);
+                trigger.setSize({c.width, kGateHeight, kGateDepth});
+                trigger.setCenter({0, kGateHeight * 0.5f, 0});
+                trigger.setEnabled(false);
+                gate.addComponent<CheckPoint>().target = &child("Target", gate.transform(), c.at.position, c.at.yaw);
+            }};
+}
+
+// The chain of gates in riding order. A lap race's file gives one lap, its last gate on the line:
+// the chain rides it `laps.count` times, each later lap's gates copies of the first lap's, hidden
+// until the chain opens them, and the lap line, not a gate, ends the race. Returns the gate that
+// ends each lap.
+std::vector<CheckPoint*> checkpoints(const LevelData& data, Transform& root) {
     GameObject& group = child("CheckPoints", root, {0, 0, 0});
-    std::vector<CheckPoint*> chain;
-    const std::size_t perLap = data.checkpoints.size() - 1; // the file has a finish (at least 2 gates)
-    const std::size_t total = perLap * static_cast<std::size_t>(data.laps ? data.laps->count : 1) + 1;
-    for (std::size_t i = 0; i < total; ++i) {
-        const bool finish = i + 1 == total;
-        const LevelCheckpoint& c = data.checkpoints[finish ? perLap : i % perLap];
-        GameObject& gate = place(finish ? "Finish" : "CheckPoint" + std::to_string(i + 1), SceneryArt::checkpointGate(c.width),
-                                 SceneryArt::paint(), c.at.position, c.at.yaw, 1.0f, &group.transform());
-        gate.setActive(i < perLap || finish);
-        auto& trigger = gate.addComponent<BoxCollider>();
-        trigger.setIsTrigger(true);
-        trigger.setSize({c.width, kGateHeight, kGateDepth});
-        trigger.setCenter({0, kGateHeight * 0.5f, 0});
-        trigger.setEnabled(i == 0); // each gate opens when the one before it is passed
-        GameObject& marker = child("Target", gate.transform(), c.at.position, c.at.yaw);
-        auto& point = gate.addComponent<CheckPoint>();
-        point.isStartPoint = i == 0;
-        point.isFinishPoint = finish;
-        if (finish && data.laps) point.aiLapsToFinish = data.laps->count;
-        point.target = &marker;
-        chain.push_back(&point);
-    }
+    const int laps = data.laps ? data.laps->count : 1;
+    std::vector<CheckPoint*> chain, lapEnds;
+    std::vector<CreateCheckPoint*> firstLap;
+    for (int lap = 0; lap < laps; ++lap)
+        for (std::size_t i = 0; i < data.checkpoints.size(); ++i) {
+            const std::string name = "CheckPoint" + std::to_string(chain.size() + 1);
+            GameObject* gate = nullptr;
+            if (lap == 0) {
+                const LevelCheckpoint& c = data.checkpoints[i];
+                gate = &instantiate(gateTemplate(c, name), c.at.position, glm::quat(1, 0, 0, 0), &group.transform());
+                auto& copier = gate->addComponent<CreateCheckPoint>();
+                copier.parent = &group;
+                copier.clone = gateTemplate(c, name);
+                copier.transformPos = gate;
+                firstLap.push_back(&copier);
+            } else {
+                gate = firstLap[i]->createObject();
+                gate->setName(name);
+                gate->setActive(false); // shown once the chain opens it
+            }
+            chain.push_back(gate->getComponent<CheckPoint>());
+        }
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) chain[i]->nextPoint = &chain[i + 1]->gameObject();
+    for (std::size_t i = data.checkpoints.size(); i <= chain.size(); i += data.checkpoints.size()) lapEnds.push_back(chain[i - 1]);
+    chain.front()->isStartPoint = true;
+    chain.front()->gameObject().getComponent<BoxCollider>()->setEnabled(true);
+    if (!data.laps) {
+        chain.back()->isFinishPoint = true;
+        chain.back()->gameObject().setName("Finish");
+    }
+    return lapEnds;
 }
 
 void pickups(const LevelData& data, Transform& root) {
@@ -217,7 +242,7 @@ void rampCuts(const LevelData& data, Transform& root, const Level& level) {
     }
 }
 
-void laps(const LevelLaps& laps, Transform& root) {
+void laps(const LevelLaps& laps, Transform& root, std::vector<CheckPoint*> lapEnds) {
     triggerBox("LapChecker", laps.checker, root).gameObject().addComponent<FinishPointMechanism>().isfinishLineCorectChecker = true;
     // The guard sits between the checker and the line: reached from the line's side, the rider
     // came the wrong way round.
@@ -233,7 +258,8 @@ void laps(const LevelLaps& laps, Transform& root) {
     trigger.setIsTrigger(true);
     trigger.setSize(laps.line.size);
     trigger.setCenter({0, laps.line.size.y * 0.5f, 0});
-    line.addComponent<FinishPointMechanism>();
+    auto& counter = line.addComponent<FinishPointMechanism>();
+    for (CheckPoint* end : lapEnds) counter.lapEnds.push_back(end);
 }
 
 } // namespace
@@ -321,11 +347,11 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
 
     GameObject& track = child("Track", t, {0, 0, 0});
     for (const TrackPiece& piece : data.track) buildTrackPiece(piece, track.transform());
-    checkpoints(data, t);
+    std::vector<CheckPoint*> lapEnds = checkpoints(data, t);
     pickups(data, t);
     for (const LevelBox& zone : data.fallZones) triggerBox("FallZone", zone, t).gameObject().addComponent<FallTrigger>();
     props(data, t);
-    if (data.laps) laps(*data.laps, t);
+    if (data.laps) laps(*data.laps, t, std::move(lapEnds));
     buildAnimated(data.animated, t);
     buildHazards(data.hazards, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));

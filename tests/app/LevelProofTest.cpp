@@ -58,16 +58,18 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
     EXPECT_EQ(won["outcome"], "won") << won;
     EXPECT_EQ(won["place"], 1) << won;
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
-    // A lap race's chain runs round every lap: the gates before the finish once a lap.
-    EXPECT_EQ(won["checkpoints_passed"], (level.checkpoints.size() - 1) * lapsOf(level) + 1) << won;
+    // A lap race's chain runs round the file's gates every lap.
+    EXPECT_EQ(won["checkpoints_passed"], level.checkpoints.size() * lapsOf(level)) << won;
 
     // With the player standing at the start, one AI rider rides its whole route over the finish
-    // (round every lap of a lap race) and stops the other, which raced behind it. It comes home soon enough after the autopilot
-    // that a player who dawdles is beaten too.
+    // and stops the other, which raced behind it; in a lap race each rider is home at the line
+    // once it has ridden the laps. The first comes home soon enough after the autopilot that a
+    // player who dawdles is beaten too.
     const nlohmann::json report = test::rideLevel("cartoon", number, false, 2.0f * level.time);
     const nlohmann::json& riders = report["race"]["ai"];
     ASSERT_EQ(riders.size(), 2u) << report["race"];
-    ASSERT_NE(riders[0]["finished"], riders[1]["finished"]) << "exactly one rider home: the first stops the other" << riders;
+    if (level.laps) ASSERT_TRUE(riders[0]["finished"].get<bool>() || riders[1]["finished"].get<bool>()) << riders;
+    else ASSERT_NE(riders[0]["finished"], riders[1]["finished"]) << "exactly one rider home: the first stops the other" << riders;
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE("rider " + std::to_string(k + 1));
         const auto passed = riders[k]["waypoints_passed"].get<std::size_t>();

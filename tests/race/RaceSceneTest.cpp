@@ -224,65 +224,47 @@ TEST_F(RaceSceneTest, AnAIRiderHomeFirstCountsOnceAndThePlayerFinishesSecond) {
     EXPECT_EQ(MConstants::finnishcount, 2) << "the player is second home";
 }
 
-// A lap race rides the laps its file asks for: the start crossing opens the first lap, a
-// crossing without the checker before it counts nothing, and the crossing after the last lap
-// ends the race, won in first place.
-TEST_F(RaceSceneTest, ALapRaceEndsAfterTheLapsItsFileAsksFor) {
-    levels.story = {test::testLevel("untimed", R"("laps": {"count": 3, "line": {"position": [0, 1, 30], "size": [8, 3, 1]},
-                                                                "checker": {"position": [0, 1, 26], "size": [8, 3, 1]}})")};
+// A lap race: the file's gates (20, 40, 60) are one lap, ridden as many times as it asks, each
+// later lap's gates copies of the first lap's, shown once the chain opens them. The start's
+// crossing of the line opens lap 1, a crossing counts a lap only once that lap's last gate is
+// passed (checker first), and the crossing after the last lap ends the race: first place wins.
+TEST_F(RaceSceneTest, ALapRaceCountsOnlyRiddenLapsAndItsLineEndsItInFirstPlace) {
+    levels.story = {test::testLevel("untimed", R"("laps": {"count": 3, "line": {"position": [0, 1, 66], "size": [8, 3, 1]},
+                                                                "checker": {"position": [0, 1, 62], "size": [8, 3, 1]}})")};
     race();
-    EXPECT_EQ(LevelsManager::instance->currentLevelsNumbersOfLaps, 3);
-    teleport(gate(30));
-    EXPECT_EQ(LevelsManager::instance->PlayerLaps, 0) << "no lap without the checker first";
-    for (int crossing = 1; crossing <= 4; ++crossing) {
-        SCOPED_TRACE(crossing);
+    LevelsManager& director = *LevelsManager::instance;
+    EXPECT_EQ(director.currentLevelsNumbersOfLaps, 3);
+    Transform& gates = GameObject::find("Level_1/CheckPoints")->transform();
+    ASSERT_EQ(gates.childCount(), 9) << "three laps of three gates";
+    EXPECT_EQ(GameObject::find("Level_1/CheckPoints/Finish"), nullptr) << "the line ends a lap race, no gate";
+    GameObject& secondLapGate = gates.find("CheckPoint4")->gameObject();
+    EXPECT_FALSE(secondLapGate.activeSelf());
+    const auto crossTheLine = [&] {
+        teleport(gate(62));
+        teleport(gate(66));
+    };
+    teleport(gate(66));
+    EXPECT_EQ(director.PlayerLaps, 0) << "no lap without the checker first";
+    crossTheLine();
+    EXPECT_EQ(director.PlayerLaps, 1) << "the start's crossing opens lap 1";
+    crossTheLine();
+    EXPECT_EQ(director.PlayerLaps, 1) << "a short cut round to the line rides no lap";
+    for (int lap = 1; lap <= 3; ++lap) {
+        SCOPED_TRACE(lap);
         EXPECT_FALSE(MConstants::isGameOver);
-        teleport(gate(26));
-        teleport(gate(30));
-        EXPECT_EQ(LevelsManager::instance->PlayerLaps, crossing);
+        for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
+        if (lap == 1) {
+            EXPECT_TRUE(secondLapGate.activeSelf()) << "the next lap's first gate shows once it is next";
+            EXPECT_EQ(&target(), &secondLapGate.transform().find("Target")->gameObject());
+        }
+        crossTheLine();
+        EXPECT_EQ(director.PlayerLaps, lap + 1);
     }
     EXPECT_TRUE(MConstants::isGameOver);
     EXPECT_TRUE(MConstants::isPlayerWin);
-    EXPECT_EQ(LevelsManager::instance->PlayerPosition, 1);
-}
-
-// A lap race's chain runs round each lap to the finish on its line (here gates 20 and 40, twice,
-// then the finish at 60): a later lap's gate shows once it is next, the finish takes the player
-// only at the end, and an AI rider only once it has ridden the laps of its route.
-TEST_F(RaceSceneTest, ALapRacesChainRunsRoundEachLapAndItsFinishWaitsForTheLaps) {
-    levels.race = {test::testLevel("untimed", R"("laps": {"count": 2, "line": {"position": [0, 1, 62], "size": [8, 3, 1]},
-                                                             "checker": {"position": [0, 1, 57], "size": [8, 3, 1]}},
-        "routes": [{"name": "line", "waypoints": [[-20, 0, 0], [-20, 0, 70]]}],
-        "aiRiders": [{"start": {"position": [-20, 0, -3]}, "route": "line"}, {"start": {"position": [-24, 0, -3]}, "route": "line"}])")};
-    race(1, GAME_MODES::CARTOON);
-    Transform* gates = &GameObject::find("RacingLevel_1/CheckPoints")->transform();
-    ASSERT_TRUE(gates->find("CheckPoint3"));
-    GameObject& secondLapGate = gates->find("CheckPoint3")->gameObject();
-    EXPECT_FALSE(secondLapGate.activeSelf()) << "the second lap's first gate waits";
-    for (float z : {20.0f, 40.0f}) teleport(gate(z));
-    EXPECT_TRUE(secondLapGate.activeSelf());
-    EXPECT_EQ(&target(), &gates->find("CheckPoint3/Target")->gameObject());
-    teleport(gate(60));
-    EXPECT_FALSE(MConstants::isGameOver) << "the finish waits for the last lap";
-
-    GameObject& rider = *Velk_Demo::instance->Aivechicles[0];
-    auto& controller = *rider.getComponent<Kovo_AICarController>();
-    const auto riderAtFinish = [&](int laps) {
-        controller.lap = laps;
-        rider.transform().setPositionAndRotation(gate(60) + glm::vec3(0, 0.4f, 0), glm::quat(1, 0, 0, 0));
-        rider.getComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));
-        steps(3);
-        rider.transform().setPosition({-20, 0.4f, 50});
-        steps(3);
-    };
-    riderAtFinish(1);
-    EXPECT_EQ(MConstants::finnishcount, 0) << "a lap still to ride";
-    riderAtFinish(2);
-    EXPECT_EQ(MConstants::finnishcount, 1);
-
-    for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
-    EXPECT_TRUE(MConstants::isGameOver);
-    EXPECT_EQ(MConstants::finnishcount, 2) << "the player second home";
+    EXPECT_EQ(director.PlayerPosition, 1);
+    EXPECT_GT(director.endTime, 0.0f);
+    EXPECT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf()) << "the results at once";
 }
 
 // Every shipped lap race guards its line: from the start, the right way round (checker, guard,

@@ -2,9 +2,11 @@
 // the stand-in ad networks filling every load.
 #include "RaceSceneFixture.h"
 
+#include "ai/Kovo_AICarController.h"
 #include "bicycle/PlayerHub.h"
 #include "bicycle/bicycle_code.h"
 #include "menu/SenstivityController.h"
+#include "race/GameOverMenuManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/services/AdServices.h"
 #include "platform/ui/Text.h"
@@ -73,6 +75,45 @@ TEST_F(ReviveAndPauseTest, AWinNeverOffersARevive) {
     steps(50 * 5);
     EXPECT_FALSE(HudMenuManager::instance->reviveMenu->activeSelf());
     EXPECT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf());
+}
+
+// A lap race is settled at its line: an AI rider home there first (once it has ridden the laps
+// of its route) takes first place, and the player's finish behind it is a loss in second place,
+// straight to the results, with no revive offered, though a video is ready.
+TEST_F(ReviveAndPauseTest, BehindAnAIRiderAtTheLapLineTheRaceIsLostInSecondPlaceWithNoRevive) {
+    levels.race = {test::testLevel("untimed", R"("laps": {"count": 1, "line": {"position": [0, 1, 66], "size": [8, 3, 1]},
+                                                             "checker": {"position": [0, 1, 62], "size": [8, 3, 1]}},
+        "routes": [{"name": "line", "waypoints": [[-20, 0, 0], [-20, 0, 70]]}],
+        "aiRiders": [{"start": {"position": [-20, 0, -3]}, "route": "line"}, {"start": {"position": [-24, 0, -3]}, "route": "line"}])")};
+    race(1, GAME_MODES::CARTOON);
+    steps(20);
+    GameObject& rider = *Velk_Demo::instance->Aivechicles[0];
+    auto& controller = *rider.getComponent<Kovo_AICarController>();
+    const auto riderOverTheLine = [&](int laps) {
+        controller.lap = laps;
+        rider.transform().setPositionAndRotation({0, 0.4f, 66}, glm::quat(1, 0, 0, 0));
+        rider.getComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));
+        steps(3);
+        rider.transform().setPosition({-20, 0.4f, 40});
+        steps(3);
+    };
+    riderOverTheLine(0);
+    EXPECT_FALSE(controller.finished) << "its lap still to ride";
+    riderOverTheLine(1);
+    EXPECT_TRUE(controller.finished);
+    EXPECT_FALSE(controller.enabled()) << "home, out of the race";
+    EXPECT_EQ(LevelsManager::instance->totalVehicleReachedBeforePlayer, 1);
+
+    for (float z : {62.0f, 66.0f, 20.0f, 40.0f, 60.0f, 62.0f, 66.0f}) teleport({0, 0, z});
+    HudMenuManager& hud = *HudMenuManager::instance;
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    EXPECT_EQ(LevelsManager::instance->PlayerPosition, 2);
+    EXPECT_FALSE(hud.reviveMenu->activeSelf());
+    ASSERT_TRUE(hud.gameOverMenu->activeSelf());
+    const auto& results = *GameObject::findObjectOfType<GameOverMenuManager>();
+    EXPECT_TRUE(results.FailUI->activeSelf());
+    EXPECT_EQ(results.goldReward->text, "YOU ARE AT :2ND - Position");
 }
 
 TEST_F(ReviveAndPauseTest, EveryThirdFallOffersAnAdvertisementBeforeTheReset) {

@@ -414,7 +414,7 @@ def race_level(n):
     scenery(course, rng, props)
     return {
         "name": "%s %s" % (RACE_PLACES[n - 4], ["Dash", "Derby", "Cup", "Rally", "Sprint"][n % 5]),
-        "mission": {"kind": "untimed", "time": round(course.length() / AUTOPILOT_SPEED * 1.5), "text": "Beat the two riders to the finish."},
+        "mission": {"kind": "untimed", "time": round(course.length() / AUTOPILOT_SPEED * 1.5), "text": SPRINT_TEXT},
         "start": {"position": [0, 0, 0], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "fallZones": zones, "props": props, "routes": routes(course, 20),
@@ -423,14 +423,20 @@ def race_level(n):
 
 
 LAPS = 2
-LAP_START = 6.0  # m past the line the player starts, the riders 3 m behind; the finish stands on
-                 # the line, the lap line 2 m on and its checker 3 m before it
+LAP_START = -9.0 # m: the player starts behind the line (its first crossing opens lap 1), the riders
+                 # 3 m further back; the lap's last gate stands on the line, the lap line 2 m on
+                 # and its checker 3 m before the gate
+# What the race rules do: at the finish of a sprint every rider home counts and the first AI rider
+# there stops the other; the line of a lap race gives the place, and only first place wins.
+SPRINT_TEXT = "Race the two riders to the finish: reaching it wins, and the first one there takes first place."
+LAP_TEXT = ("Two laps against the two riders: cross the line first to win; behind either of them the race is lost. "
+            "Ride the line the right way round: the wrong way ends the race.")
 
 
 def lap_race_level(n):
-    """A lap race round a closed circuit: the chain of gates runs round every lap to the finish on
-    the line, the riders ride their one-lap routes round, and a wrong-way crossing of the line is
-    caught by its guard."""
+    """A lap race round a closed circuit: the chain of gates runs round every lap to the gate on
+    the line, the riders ride their one-lap routes round, the line ends the race with the place,
+    and a wrong-way crossing of the line is caught by its guard."""
     rng = random.Random(5000 + n)
     features = ["plain", "kickers"] + (["narrow"] if n >= 12 else []) + (["hazards"] if n >= 18 else [])
     course = Course(circuit(rng, features), 8, loop=True)
@@ -442,7 +448,7 @@ def lap_race_level(n):
     return {
         "name": "%s Circuit" % RACE_PLACES[n - 4],
         "mission": {"kind": "untimed", "time": round(LAPS * course.length() / AUTOPILOT_SPEED * 1.5),
-                    "text": "Two laps: beat the two riders to the finish. Ride the line the right way round: the wrong way ends the race."},
+                    "text": LAP_TEXT},
         "start": {"position": [0, 0, LAP_START], "yaw": 0},
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "props": props, "routes": routes(course, 20), "aiRiders": ai_riders(n, ("left", "right"), LAP_START - 3.0),
@@ -458,7 +464,7 @@ def write(name, level):
 
 def touch_up_hand_made_race(n):
     """A hand-made race level keeps its course and start markers; its riders get the pace of
-    their level and routes that run on past the finish."""
+    their level and routes that run on past the finish, and its mission says the race's rules."""
     path = os.path.join(OUT, "race-%02d.json" % n)
     with open(path) as f:
         level = json.load(f)
@@ -467,6 +473,7 @@ def touch_up_hand_made_race(n):
         run_out(route["waypoints"], (finish[0], finish[2]))
     for rider, speed in zip(level["aiRiders"], pace(n)):
         rider["maximumSpeed"] = speed
+    level["mission"]["text"] = SPRINT_TEXT
     write("race-%02d.json" % n, level)
 
 
