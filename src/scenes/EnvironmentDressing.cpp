@@ -2,6 +2,7 @@
 
 #include "ambience/ArtShapes.h"
 #include "ambience/EnvironmentArt.h"
+#include "ambience/LayerCullingScript.h"
 #include "ambience/SceneryArt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "scenes/LevelBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -225,10 +227,26 @@ private:
     std::map<std::pair<int, int>, MeshPtr> meshes_;
 };
 
+// The layer the race camera culls a kind of scenery on (LayerCullingScript): trees go at 120 m,
+// bushes at 80 m, rocks and trinkets at 60 m; landmarks stay on the default layer, drawn as far as
+// the camera sees.
+int cullingLayer(Kind kind) {
+    switch (kind) {
+    case Kind::Tree: return LayerCullingScript::kFarSceneryLayer;
+    case Kind::Bush: return LayerCullingScript::kMidSceneryLayer;
+    case Kind::Rock:
+    case Kind::Trinket: return LayerCullingScript::kNearSceneryLayer;
+    case Kind::Landmark:
+    case Kind::Backdrop: break;
+    }
+    return 0;
+}
+
 void drawScenery(const DressingPlan& plan, const EnvironmentLook& look, Transform& parent) {
     SceneryKit kit(look.world);
-    // Merged by chunk: one draw per square, its far form the distant trees alone.
-    std::map<std::pair<int, int>, std::pair<MeshBuilder, MeshBuilder>> chunks;
+    // Merged by chunk and culling layer: one draw per square and layer, its far form the distant
+    // trees and the landmarks alone.
+    std::map<std::array<int, 3>, std::pair<MeshBuilder, MeshBuilder>> chunks;
     MeshBuilder skyline;
     for (const DressingItem& item : plan.items) {
         const glm::mat4 at = placed(item.position, item.yaw, item.scale);
@@ -236,13 +254,16 @@ void drawScenery(const DressingPlan& plan, const EnvironmentLook& look, Transfor
             skyline.setTransform(at).append(kit.near(item.kind, item.variant));
             continue;
         }
-        auto& [detail, simple] = chunks[{static_cast<int>(std::floor(item.position.x / kChunk)), static_cast<int>(std::floor(item.position.z / kChunk))}];
+        const std::array<int, 3> key{static_cast<int>(std::floor(item.position.x / kChunk)), static_cast<int>(std::floor(item.position.z / kChunk)),
+                                     cullingLayer(item.kind)};
+        auto& [detail, simple] = chunks[key];
         detail.setTransform(at).append(kit.near(item.kind, item.variant));
         if (const Mesh* far = kit.far(item.kind, item.variant)) simple.setTransform(at).append(*far);
         if (item.kind == Kind::Landmark) simple.setTransform(at).append(kit.near(item.kind, item.variant));
     }
-    for (auto& [cell, builders] : chunks) {
+    for (auto& [key, builders] : chunks) {
         GameObject& chunk = SceneryArt::place("Scenery", builders.first.build("scenery"), SceneryArt::paint(), {0, 0, 0}, 0.0f, 1.0f, &parent);
+        chunk.setLayer(key[2]);
         auto* look = chunk.getComponent<MeshRenderer>();
         if (builders.second.empty()) continue; // small things only: drawn whole at every distance
         look->lodMesh = builders.second.build("far scenery");

@@ -1,6 +1,7 @@
 #include "scenes/LevelAnimators.h"
 
 #include "ambience/CarMoveScript.h"
+#include "ambience/IndicatorController.h"
 #include "ambience/LightsController.h"
 #include "ambience/MovingBird.h"
 #include "ambience/Rotator.h"
@@ -166,6 +167,15 @@ void car(const LevelAnimated& a, Transform& root) {
         place("Lamp", l.build("brake light"), glow, {}, 0.0f, 1.0f, &lamp.transform());
         lights.Lights.emplace_back(&lamp);
     }
+
+    // Its amber indicators belong to the car mode the profile may name; on a bicycle they are off.
+    GameObject& indicators = at("Indicators", g.transform(), {});
+    MeshBuilder amber;
+    amber.setColor(rgb(0xF39C12)).box({0, 0, 0}, {0.16f, 0.1f, 0.03f});
+    const MeshPtr lampMesh = amber.build("indicator");
+    for (const float x : {-0.78f, 0.78f})
+        for (const float z : {-2.06f, 2.06f}) place("Indicator", lampMesh, SceneryArt::paint(), {x, 0.92f, z}, 0.0f, 1.0f, &indicators.transform());
+    indicators.addComponent<IndicatorController>();
 
     auto& drive = g.addComponent<CarMoveScript>();
     drive.speed = a.speed;

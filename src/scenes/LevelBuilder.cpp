@@ -4,6 +4,7 @@
 #include "ambience/EnvironmentArt.h"
 #include "ambience/EnvironmentLook.h"
 #include "ambience/FieldOfViewWithTime.h"
+#include "ambience/LayerCullingScript.h"
 #include "ambience/SceneryArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -25,6 +26,7 @@
 #include "scenes/EnvironmentDressing.h"
 #include "scenes/LevelAnimators.h"
 #include "scenes/LevelHazards.h"
+#include "scenes/RaceProps.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -150,14 +152,6 @@ void pickups(const LevelData& data, Transform& root) {
     }
 }
 
-BoxCollider& triggerBox(const std::string& name, const LevelBox& box, Transform& parent) {
-    GameObject& g = child(name, parent, box.position, box.yaw);
-    auto& trigger = g.addComponent<BoxCollider>();
-    trigger.setIsTrigger(true);
-    trigger.setSize(box.size);
-    return trigger;
-}
-
 MeshPtr propMesh(const std::string& kind, int variant) {
     const World world = currentEnvironmentLook().world;
     if (kind == "rock") return EnvironmentArt::rock(world, variant);
@@ -185,6 +179,14 @@ glm::vec3 propSize(const std::string& kind) {
     return {1.0f, 1.0f, 1.0f};
 }
 
+// The layer the race camera culls a prop on (LayerCullingScript): trees at 120 m, bushes at 80 m,
+// everything smaller at 60 m.
+int propLayer(const std::string& kind) {
+    if (kind == "tree") return LayerCullingScript::kFarSceneryLayer;
+    if (kind == "bush") return LayerCullingScript::kMidSceneryLayer;
+    return LayerCullingScript::kNearSceneryLayer;
+}
+
 // Bushes are only seen, whatever the file says.
 bool collides(const LevelProp& p) { return p.solid && p.kind != "bush"; }
 
@@ -192,6 +194,7 @@ void props(const LevelData& data, Transform& root) {
     int variant = 0;
     for (const LevelProp& p : data.props) {
         GameObject& prop = place(p.kind, propMesh(p.kind, variant++), SceneryArt::paint(), p.at.position, p.at.yaw, 1.0f, &root);
+        prop.setLayer(propLayer(p.kind));
         if (!collides(p)) continue;
         auto& solid = prop.addComponent<BoxCollider>();
         solid.setSize(propSize(p.kind));
@@ -263,6 +266,14 @@ void laps(const LevelLaps& laps, Transform& root, std::vector<CheckPoint*> lapEn
 }
 
 } // namespace
+
+BoxCollider& triggerBox(const std::string& name, const LevelBox& box, Transform& parent) {
+    GameObject& g = child(name, parent, box.position, box.yaw);
+    auto& trigger = g.addComponent<BoxCollider>();
+    trigger.setIsTrigger(true);
+    trigger.setSize(box.size);
+    return trigger;
+}
 
 GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
     MeshBuilder b;
@@ -354,6 +365,7 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     if (data.laps) laps(*data.laps, t, std::move(lapEnds));
     buildAnimated(data.animated, t);
     buildHazards(data.hazards, t);
+    buildRaceProps(data, t);
     for (const LevelCamera& c : data.cameras) level.CamerasList.push_back(&camera("Camera_" + c.name, c, t));
     rampCuts(data, t, level);
     aiRoutes(data, t, level);

@@ -23,8 +23,11 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
 NavGeometry levelNavGeometry(const LevelData& data);
 
 // Outward art shared by the levels and the endless track: one track piece, drawn and solid.
+class BoxCollider;
 class GameObject;
 class Transform;
 GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent);
+// A trigger volume of a level: the box, on an object of its own under `parent`.
+BoxCollider& triggerBox(const std::string& name, const LevelBox& box, Transform& parent);
 
 } // namespace vd

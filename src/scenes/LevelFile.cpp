@@ -271,6 +271,14 @@ LevelData read(const json& document, const std::string& file) {
     }
     level.animated = f.list<LevelAnimated>("animated", animated);
     level.hazards = f.list<LevelPlacement>("hazards", placement);
+    if (f.has("startTape")) level.startTape = checkpoint(document["startTape"], "startTape");
+    level.curtains = f.list<LevelBox>("curtains", box);
+    level.ballDrops = f.list<LevelBallDrop>("ballDrops", [](const json& v, const std::string& p) {
+        const Fields d(v, p);
+        LevelBallDrop drop{box(d.required("trigger"), d.path("trigger")), d.list<glm::vec3>("balls", Fields::vec3, true)};
+        if (drop.balls.empty()) d.fail("balls", "a ball drop needs at least one ball");
+        return drop;
+    });
     return level;
 }
 

@@ -102,6 +102,12 @@ struct LevelAnimated {
     LevelBox trigger;       // car: riding into it starts the car
 };
 
+// Balls held still over the course until a bicycle rides into the trigger: they show and fall.
+struct LevelBallDrop {
+    LevelBox trigger;
+    std::vector<glm::vec3> balls; // where each ball hangs (its middle)
+};
+
 enum class MissionKind { Untimed, Timed, Survival };
 
 struct LevelData {
@@ -128,6 +134,9 @@ struct LevelData {
     std::optional<LevelLaps> laps;
     std::vector<LevelAnimated> animated;
     std::vector<LevelPlacement> hazards; // explosive barrels
+    std::optional<LevelCheckpoint> startTape; // a tape across the start, broken by the player's bicycle
+    std::vector<LevelBox> curtains;      // riding in fades the screen in from black, once each
+    std::vector<LevelBallDrop> ballDrops;
 };
 
 // Parses level JSON text; `file` names it in messages. Returns nothing and sets `error` to

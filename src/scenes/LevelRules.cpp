@@ -67,6 +67,7 @@ void checkMarkersOnTrack(const LevelData& level, Problems& problems) {
     if (!onTrack(level, level.start.position)) problems.add("start.position", "not on any piece of track");
     for (std::size_t i = 0; i < level.checkpoints.size(); ++i)
         if (!onTrack(level, level.checkpoints[i].at.position)) problems.add(indexed("checkpoints", i) + ".position", "not on any piece of track");
+    if (level.startTape && !onTrack(level, level.startTape->at.position)) problems.add("startTape.position", "not on any piece of track");
 }
 
 void checkChain(const LevelData& level, Problems& problems) {

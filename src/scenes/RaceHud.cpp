@@ -1,6 +1,8 @@
 #include "scenes/RaceHud.h"
 
 #include "ambience/Blinkers.h"
+#include "ambience/CurtainFade.h"
+#include "ambience/SelfDeavtivator.h"
 #include "ambience/ScaleSample.h"
 #include "bicycle/Velk_MobileButtons.h"
 #include "bicycle/mobileControls.h"
@@ -69,9 +71,19 @@ void cameraTutorial(Transform& canvas, const RaceHudParts& parts) {
     hint.cornerRadius = 12.0f;
     hint.raycastTarget = false; // the drag behind it turns the camera
     ui::text(hint.transform(), "Text", UiPlace::fill(), "DRAG TO TURN THE CAMERA, SCROLL TO ZOOM", 19.0f, ui::kText);
+    // The camera icon at its end blinks while the hint shows.
+    Image& icon = ui::image(hint.transform(), "Icon", {{1, 0.5f}, {34, 34}, {-26, 0}}, ui::kAccent, SpriteArt::camera());
+    icon.raycastTarget = false;
+    hint.gameObject().addComponent<BlinkImage>().flashingText = &icon;
     hint.gameObject().setActive(false);
     parts.hud.CameraTutorial = &hint.gameObject();
     parts.cameras.tutorial = &hint.gameObject();
+}
+
+// Under the clock in a sprint against the AI riders: the player's position as the last gate
+// told it (the gates' position texts write it).
+void positionLabel(Transform& canvas) {
+    ui::text(canvas, "Position", {{0, 1}, {220, 40}, {140, -152}}, "", 26.0f, ui::kText).shadow = true;
 }
 
 void clock(Transform& canvas, Timer& timer) {
@@ -238,9 +250,15 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     ui::text(loading.transform(), "Text", UiPlace::fill(), "LOADING...", 40.0f, ui::kText);
     loading.gameObject().setActive(false);
     parts.hud.loading = &loading.gameObject();
+    // Shown again by a level's curtain: it fades from black, then hides itself.
     Image& curtain = ui::image(canvas, "BlackCurtain", UiPlace::fill(), rgb(0x000000, 0.0f));
     curtain.raycastTarget = false;
+    auto& fade = curtain.gameObject().addComponent<CurtainFade>();
+    fade.curtain = &curtain;
+    curtain.gameObject().addComponent<SelfDeavtivator>().deactiveTime = fade.seconds;
+    curtain.gameObject().setActive(false);
     parts.hud.BlackCurtain = &curtain.gameObject();
+    if (MConstants::CurrentGameMode == GAME_MODES::CARTOON && played && played->aiRiders.size() == 2 && !played->laps) positionLabel(canvas);
     auto& back = canvas.gameObject().addComponent<RaceBackKey>();
     back.spawner = &parts.spawner;
     back.hud = &parts.hud;

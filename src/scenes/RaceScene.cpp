@@ -32,6 +32,9 @@
 #include "profile/MConstants.h"
 #include "race/CheckPointController.h"
 #include "race/Helper.h"
+#include "race/StandingSwitch.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/ui/Text.h"
 #include "race/HudMenuManager.h"
 #include "race/ImpactDamage.h"
 #include "race/LevelsManager.h"
@@ -145,6 +148,20 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels, const Environment
     g.setActive(true);
 }
 
+// In a sprint against the AI riders the gates tell the player's position on the HUD, read off a
+// marker the player's bicycle carries.
+void standings(GameObject& vehicle) {
+    const GameObject* label = GameObject::find("RaceCanvas/Position");
+    if (!label) return;
+    for (StandingSwitch* gate : GameObject::findObjectsOfType<StandingSwitch>(true)) gate->label = label->getComponent<Text>();
+    GameObject& marker = createGameObject("PositionMarker", &vehicle.transform());
+    marker.setTag("POs");
+    marker.transform().setLocalPosition({0.0f, 0.8f, 0.0f});
+    auto& sensor = marker.addComponent<SphereCollider>();
+    sensor.setIsTrigger(true);
+    sensor.setRadius(0.3f);
+}
+
 // The arrow over the rider's head that points to the next checkpoint: a little ahead of the head
 // and low enough that the chase view shows it below the banner strip.
 void guideArrow(GameObject& vehicle) {
@@ -231,6 +248,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
             focusOrbitOnRider(*c, vehicle);
         }
         guideArrow(vehicle);
+        standings(vehicle);
         // The stunt keys push the bicycle: they wait for the start with the other controls.
         if (auto* stunts = vehicle.getComponentInChildren<pedalControls>(); stunts && r) r->holdUntilStart(*stunts);
         reportRide(selectedBicycle(), vehicle);

@@ -304,6 +304,22 @@ def run_out(points, finish):
     points.append(vec(bx + ux * RUN_OUT, 0, bz + uz * RUN_OUT))
 
 
+def start_tape(start, width=9):
+    """The tape across the track 3 m ahead of the player's start marker, which the player breaks."""
+    (x, _, z), yaw = start["position"], start.get("yaw", 0)
+    return {"position": vec(x + 3 * math.sin(math.radians(yaw)), 0, z + 3 * math.cos(math.radians(yaw))), "yaw": r2(yaw), "width": width}
+
+
+def ball_drop(gate, height=7.0):
+    """Balls hung 7 m up beside a gate, three a side clear of the track, dropped by the first
+    bicycle through it: a sprint's finish, or a lap race's line as the race sets off."""
+    (x, _, z), yaw = gate["position"], gate.get("yaw", 0)
+    right = (math.cos(math.radians(yaw)), -math.sin(math.radians(yaw)))
+    balls = [vec(x + s * d * right[0], height, z + s * d * right[1]) for s in (-1, 1) for d in (7.0, 8.2, 9.4)]
+    trigger = {"position": vec(x, 1.5, z), "size": [9, 3, 3], "yaw": r2(yaw)}
+    return {"trigger": trigger, "balls": balls}
+
+
 def pace(n):
     """The AI riders' speed limits (km/h) in race level n: the first rider's rises from 26.5 at
     level 1 to 30.5 at level 30, so the early races forgive a slow rider and the late ones do not;
@@ -419,6 +435,7 @@ def race_level(n):
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "fallZones": zones, "props": props, "routes": routes(course, 20),
         "aiRiders": ai_riders(n, ("left", "right")), **animated(course, rivers, n, True),
+        "startTape": start_tape({"position": [0, 0, 0]}), "ballDrops": [ball_drop(checkpoints(course)[-1])],
     }
 
 
@@ -453,6 +470,7 @@ def lap_race_level(n):
         "track": ground + track, "checkpoints": checkpoints(course), "coins": coins, "healthKits": kits,
         "props": props, "routes": routes(course, 20), "aiRiders": ai_riders(n, ("left", "right"), LAP_START - 3.0),
         "laps": {"count": LAPS, "line": line(2.0), "checker": line(-3.0)}, **animated(course, [], n, True),
+        "startTape": start_tape({"position": [0, 0, LAP_START]}), "ballDrops": [ball_drop({"position": [0, 0, 2.0]})],
     }
 
 
@@ -474,6 +492,8 @@ def touch_up_hand_made_race(n):
     for rider, speed in zip(level["aiRiders"], pace(n)):
         rider["maximumSpeed"] = speed
     level["mission"]["text"] = SPRINT_TEXT
+    level["startTape"] = start_tape(level["start"])
+    level["ballDrops"] = [ball_drop(level["checkpoints"][-1])]
     write("race-%02d.json" % n, level)
 
 
