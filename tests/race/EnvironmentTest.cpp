@@ -85,6 +85,15 @@ TEST_F(EnvironmentSceneTest, TheRaceSceneTakesItsLookFromTheProfilesEnvironment)
     }
 }
 
+// The race camera draws the level's trees only so far: they stand on the layer it culls at 120 m.
+TEST_F(EnvironmentSceneTest, TheLevelsPropsStandOnTheLayersTheRaceCameraCulls) {
+    race();
+    const GameObject& tree = *GameObject::find("Level_1/tree");
+    const Camera& chase = *GameObject::find("CameraRig/BackCamera")->getComponent<Camera>();
+    steps(1);
+    EXPECT_FLOAT_EQ(chase.cullDistanceFor(tree.layer()), 120.0f);
+}
+
 TEST_F(EnvironmentSceneTest, AnUnknownEnvironmentRidesTheFirst) {
     profile().CurrentEnvironment = 9;
     race();

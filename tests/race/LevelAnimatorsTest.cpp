@@ -84,5 +84,16 @@ TEST_F(LevelAnimatorsTest, TheRiderSetsTheParkedCarOffWithSmokeAndItBrakesWhereI
     EXPECT_TRUE(lights.isLightOn);
 }
 
+// The parked car's indicators belong to the car mode: the profile's CurrentMode 1 (a bicycle, as
+// every profile keeps it) hides them.
+TEST_F(LevelAnimatorsTest, TheParkedCarsIndicatorsShowOnlyOutsideTheBicycleMode) {
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        profile().CurrentMode = mode;
+        race();
+        EXPECT_EQ(GameObject::find("Level_1/Car/Indicators") != nullptr, mode != 1);
+    }
+}
+
 } // namespace
 } // namespace vd

@@ -55,6 +55,8 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
          "l.json: animated[0].to: missing"},
         {with(R"("routes":)", R"("animated": [{"kind": "water", "position": [3, 0, 0], "size": [4, 0]}], "routes":)"),
          "l.json: animated[0].size: every side must be greater than 0"},
+        {with(R"("routes":)", R"("ballDrops": [{"trigger": {"position": [0, 1, 0], "size": [4, 2, 1]}, "balls": []}], "routes":)"),
+         "l.json: ballDrops[0].balls: a ball drop needs at least one ball"},
         {"{\"name\": ", "l.json: (top): not valid JSON"},
     };
     for (const auto& c : cases) {

@@ -56,6 +56,8 @@ TEST(LevelRulesTest, ABrokenRuleIsReportedWithTheFileTheFieldAndWhy) {
         {with(R"("position": [0, 0, 90])", R"("position": [0, 0, 24.9])"), LevelList::Race, {"l.json: checkpoints[1].position: closer than 5 m to the gate before it"}},
         {with(R"("position": [0, 0, 90])", R"("position": [0, 0, 300])"), LevelList::Race, {"l.json: checkpoints[1].position: not on any piece of track"}},
         {with(R"("start": {"position": [0, 0, 0]})", R"("start": {"position": [0, 9, 0]})"), LevelList::Race, {"l.json: start.position: not on any piece of track"}},
+        {with(R"("start": {"position": [0, 0, 0]})", R"("start": {"position": [0, 0, 0]}, "startTape": {"position": [0, 0, 200]})"), LevelList::Race,
+         {"l.json: startTape.position: not on any piece of track"}},
         {with(R"("kind": "untimed", "time": 60, "text": "Beat them.")", R"("kind": "timed", "time": 60)"), LevelList::Race,
          {"l.json: mission.text: a timed or survival mission needs its text for the mission panel"}},
         {with(R"(, {"start": {"position": [2, 0, -3]}, "route": "b"})", ""), LevelList::Race, {"l.json: aiRiders: a race level needs 2 AI riders, it has 1"}},

@@ -5,6 +5,7 @@
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileCodec.h"
 #include "ai/Kovo_AICarController.h"
@@ -267,6 +268,53 @@ TEST_F(RaceSceneTest, ALapRaceCountsOnlyRiddenLapsAndItsLineEndsItInFirstPlace) 
     EXPECT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf()) << "the results at once";
 }
 
+// A sprint's staging as the riders arrive: the tape across the start breaks under the player, a
+// curtain fades the screen in from black and hides again, a ball drop shows its balls and lets
+// them fall, and each gate tells the player's position on the way through: first through a gate
+// no AI rider reached before, second through one an AI rider reached first.
+TEST_F(RaceSceneTest, ASprintsPropsAndPositionTextsActAsTheRidersArrive) {
+    levels.race = {test::testLevel("untimed", R"("startTape": {"position": [0, 0, 3]},
+        "curtains": [{"position": [0, 1.5, 30], "size": [8, 3, 2]}],
+        "ballDrops": [{"trigger": {"position": [0, 1.5, 50], "size": [8, 3, 2]}, "balls": [[10, 5, 50]]}],
+        "routes": [{"name": "line", "waypoints": [[-20, 0, 0], [-20, 0, 70]]}],
+        "aiRiders": [{"start": {"position": [-20, 0, -3]}, "route": "line"}, {"start": {"position": [-24, 0, -3]}, "route": "line"}])")};
+    race(1, GAME_MODES::CARTOON);
+    GameObject& tape = *GameObject::find("RacingLevel_1/StartTape");
+    GameObject& balls = GameObject::find("RacingLevel_1/BallDrop")->transform().parent()->find("Balls")->gameObject();
+    GameObject& curtain = *HudMenuManager::instance->BlackCurtain;
+    const Text& position = *GameObject::find("RaceCanvas/Position")->getComponent<Text>();
+    EXPECT_FALSE(curtain.activeSelf());
+    EXPECT_FALSE(balls.activeSelf());
+
+    teleport(gate(3));
+    EXPECT_FALSE(tape.activeSelf()) << "the player broke the tape";
+    teleport(gate(20));
+    EXPECT_EQ(position.text, "") << "told on the way out of the gate";
+    teleport(gate(26));
+    EXPECT_EQ(position.text, "1st Position");
+
+    teleport(gate(30));
+    ASSERT_TRUE(curtain.activeSelf());
+    EXPECT_GT(curtain.getComponent<Image>()->color.a, 0.8f) << "black at first";
+    steps(40); // 0.8 s
+    EXPECT_FALSE(curtain.activeSelf()) << "faded and gone";
+
+    GameObject& rider = *Velk_Demo::instance->Aivechicles[0];
+    rider.transform().setPositionAndRotation(gate(40) + glm::vec3(0, 0.4f, 0), glm::quat(1, 0, 0, 0));
+    steps(3);
+    rider.transform().setPosition({-20, 0.4f, 40});
+    teleport(gate(40));
+    teleport(gate(46));
+    EXPECT_EQ(position.text, "2St position") << "an AI rider was through the gate first";
+
+    teleport(gate(50));
+    ASSERT_TRUE(balls.activeSelf());
+    auto& ball = *balls.transform().child(0)->gameObject().getComponent<Rigidbody>();
+    EXPECT_FALSE(ball.isKinematic);
+    steps(25);
+    EXPECT_LT(ball.transform().position().y, 4.0f) << "it falls";
+}
+
 // Every shipped lap race guards its line: from the start, the right way round (checker, guard,
 // line) counts a lap; the wrong way (line, then guard) loses the race.
 TEST_F(RaceSceneTest, TheShippedLapRacesGuardTheirLineAgainstTheWrongWay) {
@@ -350,6 +398,10 @@ TEST_F(RaceSceneTest, TheCameraButtonStepsThroughChaseFrontAndOrbitViews) {
     steps(10);
     EXPECT_TRUE(shown(orbit) && rig.aroundCamera->enabled()) << "the chase rig leaves the orbit view on";
     EXPECT_TRUE(shown(hint));
+    const Component& icon = *hint.transform().find("Icon")->gameObject().getComponent<Image>();
+    const bool lit = icon.enabled();
+    steps(15); // 0.3 s
+    EXPECT_NE(icon.enabled(), lit) << "the hint's camera icon blinks";
     EXPECT_FALSE(shown(chase) || shown(front));
     EXPECT_EQ(Camera::main(), rig.aroundCamera.get());
     const GameObject& focus = *orbit.getComponent<OrbitCamera>()->target;
