@@ -6,10 +6,7 @@
 
 namespace vd {
 
-void CurtainFade::onEnable() {
-    shown_ = 0.0f;
-    if (curtain) curtain->color.a = 1.0f;
-}
+void CurtainFade::onEnable() { shown_ = 0.0f; }
 
 void CurtainFade::update() {
     shown_ += Time::deltaTime();

@@ -274,7 +274,7 @@ TEST_F(RaceSceneTest, ALapRaceCountsOnlyRiddenLapsAndItsLineEndsItInFirstPlace) 
 // no AI rider reached before, second through one an AI rider reached first.
 TEST_F(RaceSceneTest, ASprintsPropsAndPositionTextsActAsTheRidersArrive) {
     levels.race = {test::testLevel("untimed", R"("startTape": {"position": [0, 0, 3]},
-        "curtains": [{"position": [0, 1.5, 30], "size": [8, 3, 2]}],
+        "curtains": [{"position": [0, 1.5, 30], "size": [8, 3, 2]}, {"position": [0, 1.5, 34], "size": [8, 3, 2]}],
         "ballDrops": [{"trigger": {"position": [0, 1.5, 50], "size": [8, 3, 2]}, "balls": [[10, 5, 50]]}],
         "routes": [{"name": "line", "waypoints": [[-20, 0, 0], [-20, 0, 70]]}],
         "aiRiders": [{"start": {"position": [-20, 0, -3]}, "route": "line"}, {"start": {"position": [-24, 0, -3]}, "route": "line"}])")};
@@ -298,6 +298,9 @@ TEST_F(RaceSceneTest, ASprintsPropsAndPositionTextsActAsTheRidersArrive) {
     EXPECT_GT(curtain.getComponent<Image>()->color.a, 0.8f) << "black at first";
     steps(40); // 0.8 s
     EXPECT_FALSE(curtain.activeSelf()) << "faded and gone";
+    teleport(gate(34));
+    ASSERT_TRUE(curtain.activeSelf());
+    EXPECT_GT(curtain.getComponent<Image>()->color.a, 0.8f) << "the next curtain fades from black again";
 
     GameObject& rider = *Velk_Demo::instance->Aivechicles[0];
     rider.transform().setPositionAndRotation(gate(40) + glm::vec3(0, 0.4f, 0), glm::quat(1, 0, 0, 0));
