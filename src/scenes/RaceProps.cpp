@@ -3,6 +3,7 @@
 #include "ambience/SceneryArt.h"
 #include "bicycle/BicycleTemplates.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
@@ -46,6 +47,25 @@ void startTape(const LevelCheckpoint& tape, Transform& root) {
     g.addComponent<StartHider>();
 }
 
+// A dropped ball that has rolled to a stop stays where it lies as scenery: bodies never sleep in
+// the physics world, and a loose or kinematic one costs the world every step.
+class RestWhenStill : public Component {
+protected:
+    void fixedUpdate() override {
+        Rigidbody* body = gameObject().getComponent<Rigidbody>();
+        if (!body || body->isKinematic) return; // not dropped yet
+        still_ = glm::length(body->velocity()) < kStillSpeed ? still_ + Time::deltaTime() : 0.0f;
+        if (still_ < kStillSeconds) return;
+        destroy(body);
+        destroy(this);
+    }
+
+private:
+    static constexpr float kStillSpeed = 0.05f; // m/s
+    static constexpr float kStillSeconds = 1.0f;
+    float still_ = 0.0f; // s below that speed in a row
+};
+
 MeshPtr ballMesh(int variant) {
     static constexpr std::array<std::uint32_t, 4> colours{0xE74C3C, 0xF1C40F, 0x3498DB, 0x2ECC71};
     MeshBuilder b;
@@ -69,6 +89,7 @@ void ballDrop(const LevelBallDrop& drop, Transform& root) {
         body.isKinematic = true;
         body.drag = 0.3f;
         body.angularDrag = 1.5f; // they roll to a stop on the grass
+        ball.addComponent<RestWhenStill>();
         bodies.emplace_back(&body);
     }
     GameObject& zone = triggerBox("BallDrop", drop.trigger, root).gameObject();

@@ -312,10 +312,13 @@ TEST_F(RaceSceneTest, ASprintsPropsAndPositionTextsActAsTheRidersArrive) {
 
     teleport(gate(50));
     ASSERT_TRUE(balls.activeSelf());
-    auto& ball = *balls.transform().child(0)->gameObject().getComponent<Rigidbody>();
-    EXPECT_FALSE(ball.isKinematic);
+    GameObject& ball = balls.transform().child(0)->gameObject();
+    EXPECT_FALSE(ball.getComponent<Rigidbody>()->isKinematic);
     steps(25);
     EXPECT_LT(ball.transform().position().y, 4.0f) << "it falls";
+    steps(50 * 8);
+    EXPECT_EQ(ball.getComponent<Rigidbody>(), nullptr) << "at rest, it lies there as scenery";
+    EXPECT_NEAR(ball.transform().position().y, 0.45f, 0.05f) << "on the ground";
 }
 
 // Every shipped lap race guards its line: from the start, the right way round (checker, guard,
