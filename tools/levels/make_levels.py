@@ -310,12 +310,14 @@ def start_tape(start, width=9):
     return {"position": vec(x + 3 * math.sin(math.radians(yaw)), 0, z + 3 * math.cos(math.radians(yaw))), "yaw": r2(yaw), "width": width}
 
 
-def ball_drop(gate, height=7.0):
-    """Balls hung 7 m up beside a gate, three a side clear of the track, dropped by the first
-    bicycle through it: a sprint's finish, or a lap race's line as the race sets off."""
+def ball_drop(gate, height=7.0, ahead=8.0):
+    """Balls hung 7 m up, three a side clear of the track 8 m past a gate, dropped in front of the
+    first bicycle through it: a sprint's finish, or a lap race's line as the race sets off."""
     (x, _, z), yaw = gate["position"], gate.get("yaw", 0)
     right = (math.cos(math.radians(yaw)), -math.sin(math.radians(yaw)))
-    balls = [vec(x + s * d * right[0], height, z + s * d * right[1]) for s in (-1, 1) for d in (7.0, 8.2, 9.4)]
+    forward = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
+    bx, bz = x + ahead * forward[0], z + ahead * forward[1]
+    balls = [vec(bx + s * d * right[0], height, bz + s * d * right[1]) for s in (-1, 1) for d in (7.0, 8.2, 9.4)]
     trigger = {"position": vec(x, 1.5, z), "size": [9, 3, 3], "yaw": r2(yaw)}
     return {"trigger": trigger, "balls": balls}
 
