@@ -7,8 +7,9 @@
 #   tools/package-proof.sh DEB        as root, after `make package`
 #
 # The bare Debian tree is made once by debootstrap into $VARDUNE_PROOF_CACHE
-# (/var/cache/vardune-proof), with the packages apt downloads into it; each run works on a
-# throwaway overlay of that tree, in its own mount and PID namespace, so nothing of it outlives it.
+# (/var/cache/vardune-proof, made again after a month), with the packages apt downloads into it;
+# each run works on a throwaway overlay of that tree, in its own mount and PID namespace, so
+# nothing of it outlives it. Measured here: 35 s to make the tree, 10 s a run after.
 # Needs debootstrap, desktop-file-validate and appstreamcli on this machine.
 set -euo pipefail
 
@@ -80,6 +81,7 @@ run_proof() {
   in_chroot apt-get remove -y -q --purge --autoremove vardune >"$work/remove.log" 2>&1 ||
     { tail -n 20 "$work/remove.log"; fail "apt-get remove vardune"; }
   say "removed with its dependencies in $((SECONDS - t)) s"
+  in_chroot apt-get autoclean -q >/dev/null # the kept downloads: only what Debian still serves
   files_on_tree >"$work/after"
   local left
   # The player's own files stay: the game's data folder, and the GL driver's shader cache that any
@@ -95,7 +97,8 @@ run_proof() {
 debian_mirror() { apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk -v s="$SUITE" '$2 == s { print $1; exit }'; }
 
 prepare_tree() {
-  [ -f "$CACHE/base/.ready" ] && return 0
+  # A month-old tree is made again, so that "clean Debian 12" stays today's point release.
+  [ -f "$CACHE/base/.ready" ] && [ -z "$(find "$CACHE/base/.ready" -mtime +30)" ] && return 0
   local mirror t=$SECONDS f
   mirror=$(debian_mirror)
   [ -n "$mirror" ] || fail "no $SUITE entry in this machine's apt sources"
