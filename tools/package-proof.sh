@@ -31,8 +31,7 @@ files_on_tree() {
 }
 
 run_proof() {
-  local deb=$1 work t0 t
-  work=$(mktemp -d /tmp/vardune-proof.XXXXXX)
+  local deb=$1 work=$2 t0 t
   ROOT=$work/root
   mkdir -p "$ROOT"
   # The run's writes go to a tmpfs, which may sit on any file system (an overlay too).
@@ -119,7 +118,7 @@ prepare_tree() {
 }
 
 if [ "${1:-}" = _inside ]; then
-  run_proof "$2"
+  run_proof "$2" "$3"
   exit
 fi
 deb=${1:-}
@@ -133,6 +132,9 @@ mkdir -p "$CACHE"
 exec 9>"$CACHE/.lock"
 flock 9
 prepare_tree
-# A private mount and PID namespace: every mount and process of the run ends with it.
-unshare --mount --pid --fork --propagation private -- bash "$0" _inside "$(readlink -f "$deb")"
+# A private mount and PID namespace: every mount and process of the run ends with it, and what it
+# wrote lives on a tmpfs mounted on this folder inside it.
+work=$(mktemp -d /tmp/vardune-proof.XXXXXX)
+trap 'rm -rf --one-file-system "$work"' EXIT
+unshare --mount --pid --fork --propagation private -- bash "$0" _inside "$(readlink -f "$deb")" "$work"
 say "passed in $((SECONDS - start)) s"
