@@ -34,7 +34,8 @@ run_proof() {
   local deb=$1 work=$2 t0 t
   ROOT=$work/root
   # The run's writes go to a tmpfs, which may sit on any file system (an overlay too).
-  mount -t tmpfs -o size=4g proof "$work" && mkdir -p "$work/upper" "$work/work" "$ROOT"
+  mount -t tmpfs -o size=4g proof "$work" || fail "cannot mount a tmpfs on $work"
+  mkdir -p "$work/upper" "$work/work" "$ROOT"
   if ! mount -t overlay overlay -o "lowerdir=$CACHE/base,upperdir=$work/upper,workdir=$work/work" "$ROOT" 2>/dev/null; then
     say "overlayfs unavailable: copying the Debian tree"
     cp -a "$CACHE/base/." "$ROOT/"
