@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file");
     app.add_option("--script", options.scriptPath, "Run the automation commands in this file");
     app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the last frame (with --frames) to this file");
+    app.add_option("--audio-out", options.audioOutPath, "Write the sound to this WAV file (16-bit stereo) instead of playing it");
     app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
     auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers")->check(vd::wholeNumberIn(0, 4294967295.0));
     app.add_option("--ads", options.ads, "Advertisements: always load, never load, test mode (none), or random by the fill rate")

@@ -37,7 +37,9 @@ void bike_sound::update() {
         isSkidingRear = true;
     } else if (!((stiffness < kSkidStiffness || !isSkidingRear) && S > kMovingSpeed)) {
         skidClip->stop();
-        if (AudioSource* pedalling = paddlesound.get()) pedalling->play();
+        // The pedalling sound picks up again only as a rear skid ends: restarted every frame at
+        // walking pace it buzzed at the frame rate.
+        if (AudioSource* pedalling = paddlesound.get(); pedalling && isSkidingRear) pedalling->play();
         isSkidingRear = false;
     }
     // Front: starts 10 short of full braking, stops only below full braking.

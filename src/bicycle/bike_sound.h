@@ -1,7 +1,7 @@
 #pragma once
 // A bicycle's skid sound: the skid clip starts when the rear wheel loses its side grip under the
 // skid brake, or the front wheel is braked hard, at more than 1 km/h, and stops when that ends;
-// the pedalling sound restarts as the rear skid ends.
+// the pedalling sound restarts as a rear skid ends.
 #include "bicycle/bicycle_code.h"
 #include "bicycle/controlHub.h"
 #include "platform/audio/AudioClip.h"

@@ -88,7 +88,8 @@ int runGame(const GameOptions& options) {
     AnalyticsSdk::start(engine);
     std::string windowError;
     Presentation* presentation =
-        Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames, std::nullopt, options.fixedFrameTime}, windowError);
+        Presentation::start(engine, {!options.headless, options.screenshotPath, options.frames, std::nullopt, options.fixedFrameTime, options.audioOutPath},
+                            windowError);
     if (!presentation) {
         std::cerr << "vardune: " << windowError << '\n';
         return 2;

@@ -17,6 +17,7 @@ struct GameOptions {
     std::string reportPath;
     std::string scriptPath;
     std::string screenshotPath; // taken on the last frame (--frames), in window mode
+    std::string audioOutPath;   // the mix written to this WAV file instead of a device
     std::string dataDir;
     std::uint64_t seed = 0;
     bool seedGiven = false;

@@ -9,6 +9,7 @@
 #include "bicycle/BicycleTelemetry.h"
 #include "bicycle/BicycleTemplates.h"
 #include "bicycle/PlayerHub.h"
+#include "bicycle/RidingSound.h"
 #include "bicycle/bike_sound.h"
 #include "bicycle/keyboardControls.h"
 #include "bicycle/pedalControls.h"
@@ -57,6 +58,8 @@
 namespace vd {
 namespace {
 
+constexpr float kAiRiderLevel = 0.5f; // an AI rider's bicycle beside the player's
+
 RaceBot raceBot = RaceBot::None;
 bool autopilotQuits = false;
 
@@ -69,25 +72,14 @@ Template raceBicycle(const BicycleSpec& setup, bool isAi) {
                 for (const char* wheel : {BicycleParts::FrontWheel, BicycleParts::RearWheel})
                     bike.transform().find(wheel)->gameObject().addComponent<CustomSkidMarks>();
                 if (isAi) {
+                    RidingSound::equip(bike, kAiRiderLevel);
                     equipAIRider(bike);
                     return;
                 }
                 bike.addComponent<ImpactDamage>();
-                // The pedalling whir on the bicycle itself, before its sound component, which
-                // takes it as the sound to pick up again after a skid; the spawner plays it as the
-                // ride starts.
-                auto& whir = bike.addComponent<AudioSource>();
-                whir.clip = GeneratedClips::pedalling();
-                whir.volume = 0.5f;
+                RidingSound::equip(bike, 1.0f);
                 bike.addComponent<bike_sound>();
                 bike.addComponent<BicycleTelemetry>();
-                if (Transform* pedals = bike.transform().find(BicycleParts::PedalsSound)) {
-                    auto& sound = pedals->gameObject().addComponent<AudioSource>();
-                    sound.clip = GeneratedClips::pedalling();
-                    sound.loop = true;
-                    sound.playOnAwake = true;
-                    sound.volume = 0.5f;
-                }
             }};
 }
 

@@ -7,10 +7,9 @@
 #include "ambience/SceneryArt.h"
 #include "bicycle/BicycleArt.h"
 #include "bicycle/BicycleTelemetry.h"
+#include "bicycle/RidingSound.h"
 #include "bicycle/bike_sound.h"
 #include "bicycle/camSwitcher.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/GeneratedClips.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/MeshBuilder.h"
@@ -152,20 +151,9 @@ void dressRideGround(GameObject& bicycle) {
     ground();
     scenery();
     if (GameObject* marks = GameObject::find("Skidmarks")) marks->addComponent<SkidmarkRenderer>();
+    RidingSound::equip(bicycle, 1.0f);
     bicycle.addComponent<bike_sound>();
     bicycle.addComponent<BicycleTelemetry>();
-    if (Transform* pedals = bicycle.transform().find("pedals_sound")) {
-        auto& sound = pedals->gameObject().addComponent<AudioSource>();
-        sound.clip = GeneratedClips::pedalling();
-        sound.loop = true;
-        sound.playOnAwake = true;
-        sound.volume = 0.5f;
-    }
-    auto& wind = createGameObject("Wind").addComponent<AudioSource>();
-    wind.clip = GeneratedClips::wind();
-    wind.loop = true;
-    wind.volume = 0.35f;
-    wind.play();
     readout(bicycle, chaseCamera(bicycle));
 }
 

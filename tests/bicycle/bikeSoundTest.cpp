@@ -60,14 +60,17 @@ TEST_F(BikeSoundTest, FrontSkidStartsTenShortOfFullBrakingButStopsOnlyBelowIt) {
     EXPECT_TRUE(sound->isSkidingFront) << "at full braking it keeps going";
 }
 
-TEST_F(BikeSoundTest, AtWalkingPaceTheRearStopRestartsThePedallingSoundEveryFrame) {
+// The rule as first written restarted the pedalling sound every frame at walking pace, a buzz at
+// the frame rate; it picks up again only as a rear skid ends.
+TEST_F(BikeSoundTest, AtWalkingPaceThePedallingSoundRunsOn) {
     bike->bikeSpeed = 1.0f;
+    pedalling->play();
     frames(1);
-    pedalling->mixInto(std::vector<float>(100).data(), 100, 44100, 1.0f); // moves it on
+    pedalling->advance(100, 44100);
     const float played = pedalling->time();
     frames(1);
     EXPECT_GT(played, 0.0f);
-    EXPECT_FLOAT_EQ(pedalling->time(), 0.0f) << "restarted from the beginning";
+    EXPECT_FLOAT_EQ(pedalling->time(), played) << "not restarted";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GeneratedClips.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 AudioClipPtr ramp(int samples) {
     std::vector<float> values;
-    for (int i = 0; i < samples; ++i) values.push_back(static_cast<float>(i) / static_cast<float>(samples));
+    for (int i = 0; i < samples; ++i) values.push_back(0.5f * static_cast<float>(i) / static_cast<float>(samples)); // under the limiter's ceiling
     return std::make_shared<AudioClip>("ramp", AudioMixer::kSampleRate, std::move(values));
 }
 
@@ -21,46 +22,51 @@ class AudioTest : public EngineTest {
 protected:
     AudioTest() { AudioListener::setVolume(1.0f); }
     ~AudioTest() override { AudioListener::setVolume(1.0f); }
+    // The left channel of frame `i` of the last mix (a centred source sounds the same in both).
+    float left(std::size_t i) const { return out[2 * i]; }
     AudioSource& source(AudioClipPtr clip) {
         auto& s = object("Speaker").addComponent<AudioSource>();
         s.clip = std::move(clip);
         return s;
     }
     std::vector<float> out;
+    AudioMixer mixer{AudioOutput::Capture};
 };
 
 TEST_F(AudioTest, SourcesMixWithVolumePitchAndTheGlobalVolume) {
     AudioSource& s = source(ramp(100));
     s.volume = 0.5f;
     s.play();
-    AudioMixer::mix(out, 4);
-    EXPECT_FLOAT_EQ(out[2], 0.02f * 0.5f);
+    mixer.mix(out, 4);
+    EXPECT_FLOAT_EQ(left(2), 0.01f * 0.5f);
+    EXPECT_FLOAT_EQ(out[5], left(2)) << "centred: the same in both ears";
     s.pitch = 2.0f; // twice as fast: every other sample
-    AudioMixer::mix(out, 2);
-    EXPECT_FLOAT_EQ(out[1], 0.06f * 0.5f);
+    mixer.mix(out, 2);
+    EXPECT_FLOAT_EQ(left(1), 0.03f * 0.5f);
     AudioListener::setVolume(0.0f); // the pause menu mutes everything
-    AudioMixer::mix(out, 2);
-    EXPECT_EQ(out[0], 0.0f);
+    mixer.mix(out, 2);
+    mixer.mix(out, 2);
+    EXPECT_EQ(left(0), 0.0f);
     EXPECT_TRUE(s.isPlaying()) << "muted sources keep their place";
 }
 
 TEST_F(AudioTest, OneShotsEndAndLoopsWrap) {
     AudioSource& once = source(ramp(10));
     once.play();
-    AudioMixer::mix(out, 12);
+    mixer.mix(out, 12);
     EXPECT_FALSE(once.isPlaying());
-    EXPECT_EQ(out[11], 0.0f);
+    EXPECT_EQ(left(11), 0.0f);
     once.loop = true;
     once.play();
-    AudioMixer::mix(out, 12);
+    mixer.mix(out, 12);
     EXPECT_TRUE(once.isPlaying());
-    EXPECT_FLOAT_EQ(out[11], 0.1f) << "the eleventh sample is the clip's second again";
+    EXPECT_FLOAT_EQ(left(11), 0.05f) << "the eleventh sample is the clip's second again";
     once.gameObject().setActive(false);
     EXPECT_FALSE(once.isPlaying()) << "a disabled source stops";
 }
 
 TEST_F(AudioTest, WithoutADeviceSoundsStillAdvanceInRealTime) {
-    engine.addSystem<AudioMixer>(false);
+    engine.addSystem<AudioMixer>(AudioOutput::Silent);
     AudioSource& s = source(GeneratedClips::coin());
     s.play();
     Time::setTimeScale(0.001f); // a paused game: its sounds still finish
@@ -85,8 +91,8 @@ TEST_F(AudioTest, ASynthesisedClipIsMadeOnlyWhenMixedAndOnlyOnce) {
     EXPECT_EQ(synthesised, 0);
     AudioSource& mixed = source(clip);
     mixed.play();
-    for (int frame = 0; frame < 2; ++frame) AudioMixer::mix(out, 4);
-    EXPECT_FLOAT_EQ(out[2], 0.06f);
+    for (int frame = 0; frame < 2; ++frame) mixer.mix(out, 4);
+    EXPECT_FLOAT_EQ(left(2), 0.06f);
     EXPECT_EQ(synthesised, 1);
 }
 
@@ -106,8 +112,8 @@ TEST_F(AudioTest, MovingOnSilentlyEndsAndWrapsWhereMixingWould) {
             s->loop = c.loop;
             s->play();
         }
-        out.assign(static_cast<std::size_t>(c.count), 0.0f);
-        mixed.mixInto(out.data(), c.count, AudioMixer::kSampleRate, 1.0f);
+        out.assign(2 * static_cast<std::size_t>(c.count), 0.0f);
+        mixed.mixInto(out.data(), c.count, AudioMixer::kSampleRate);
         silent.advance(c.count, AudioMixer::kSampleRate);
         const std::string label = std::to_string(c.clipSamples) + " samples at pitch " + std::to_string(c.pitch) +
                                   (c.loop ? " looping" : "") + " after " + std::to_string(c.count);
@@ -122,16 +128,18 @@ TEST_F(AudioTest, MovingOnSilentlyEndsAndWrapsWhereMixingWould) {
 TEST_F(AudioTest, TheDummyDeviceOpensUnderTest) {
     // The dummy driver runs the device path without sound hardware.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    AudioMixer& mixer = engine.addSystem<AudioMixer>(true);
+    AudioMixer& device = engine.addSystem<AudioMixer>(AudioOutput::Device);
     source(GeneratedClips::wind()).play();
     frames(3);
-    EXPECT_TRUE(mixer.hasDevice());
+    EXPECT_TRUE(device.hasDevice());
+    EXPECT_NE(device.deviceFormat().find("44100 Hz"), std::string::npos) << device.deviceFormat();
 }
 
 TEST(GeneratedClipsTest, EveryClipIsAudibleAndInRange) {
-    for (const AudioClipPtr& clip : {GeneratedClips::pedalling(), GeneratedClips::skid(), GeneratedClips::coin(),
-                                     GeneratedClips::checkpoint(), GeneratedClips::explosion(), GeneratedClips::uiClick(),
-                                     GeneratedClips::wind()}) {
+    std::vector<AudioClipPtr> clips{GeneratedClips::pedalling(), GeneratedClips::skid(), GeneratedClips::coin(),
+                                    GeneratedClips::checkpoint(), GeneratedClips::explosion(), GeneratedClips::wind()};
+    for (int cue = 0; cue <= static_cast<int>(SoundCue::Crash); ++cue) clips.push_back(SoundCues::clip(static_cast<SoundCue>(cue)));
+    for (const AudioClipPtr& clip : clips) {
         float peak = 0.0f;
         double energy = 0.0;
         for (float s : clip->samples()) {

@@ -1,15 +1,37 @@
 #pragma once
-// The global audio volume (0..1), applied over every source: the pause menu and the sound
-// setting set it.
+// Where sounds are heard from and how loud. The global volume (0..1) is applied over everything:
+// the pause menu and the sound toggle set it. The player's effects and music volumes scale their
+// bus under it. The ear sits where the camera is, so sounds are placed by where they happen
+// relative to the view.
+#include <glm/vec3.hpp>
+
 namespace vd {
+
+enum class AudioBus { Effects, Music };
 
 class AudioListener {
 public:
     static float volume() { return volume_; }
-    static void setVolume(float volume) { volume_ = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume; }
+    static void setVolume(float volume) { volume_ = clamp01(volume); }
+
+    static float busVolume(AudioBus bus) { return bus == AudioBus::Music ? music_ : effects_; }
+    static void setBusVolume(AudioBus bus, float volume) { (bus == AudioBus::Music ? music_ : effects_) = clamp01(volume); }
+    // The global volume times the bus's.
+    static float gain(AudioBus bus) { return volume_ * busVolume(bus); }
+
+    static glm::vec3 position() { return position_; }
+    static glm::vec3 right() { return right_; } // unit, the ear's right in world space
+    static void setPose(glm::vec3 position, glm::vec3 right) {
+        position_ = position;
+        right_ = right;
+    }
 
 private:
+    static float clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
     static inline float volume_ = 1.0f;
+    static inline float effects_ = 1.0f, music_ = 1.0f;
+    static inline glm::vec3 position_{0.0f};
+    static inline glm::vec3 right_{1.0f, 0.0f, 0.0f};
 };
 
 } // namespace vd

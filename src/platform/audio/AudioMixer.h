@@ -1,31 +1,56 @@
 #pragma once
-// Mixes every playing source on the main thread, late in each frame, and queues the result on the
-// SDL audio device (no callback thread). Without a device (headless runs, CI, a machine with no
-// sound) it runs silent: sources still advance by the frame's real time, so they end on time.
+// Mixes every playing source, the event cues and the music on the main thread, late in each
+// frame, through a limiter, and hands the stereo result to its output: the SDL audio device
+// (queued, no callback thread), a capture (the offline mix: a file or a test's buffer), or
+// nothing (headless without a capture: sources still advance by the frame's real time, so they
+// end on time). The ear follows the main camera.
+#include "platform/audio/Limiter.h"
 #include "platform/core/Engine.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace vd {
 
+enum class AudioOutput { Silent, Device, Capture };
+
 class AudioMixer : public EngineSystem {
 public:
     static constexpr int kSampleRate = 44100; // Hz
-    static constexpr int kLatencyFrames = 2048; // samples kept queued ahead (~46 ms)
+    static constexpr int kChannels = 2;
+    static constexpr int kLatencyFrames = 2048; // stereo frames kept queued ahead (~46 ms)
 
-    // `openDevice` false: silent from the start (headless).
-    explicit AudioMixer(bool openDevice);
+    // Every mixed block, interleaved stereo, as it is made (Capture).
+    using Sink = std::function<void(const float* stereo, int frames)>;
+
+    explicit AudioMixer(AudioOutput output, Sink sink = {});
     ~AudioMixer() override;
 
     void lateFrame() override;
     bool hasDevice() const { return device_ != 0; }
-    // Mixes `count` samples of every playing source into `out` (cleared first), global volume applied.
-    static void mix(std::vector<float>& out, int count);
+    // Times the device had played all it was given before the next block came.
+    int underruns() const { return underruns_; }
+    // What the device was opened with, as the log states it ("" without one).
+    const std::string& deviceFormat() const { return format_; }
+
+    // Mixes `frames` stereo frames of everything that plays into `stereo` (cleared first).
+    void mix(std::vector<float>& stereo, int frames);
 
 private:
+    void openDevice();
+    void followCamera() const;
+    void advanceSilently(int frames);
+
+    AudioOutput output_;
+    Sink sink_;
+    Limiter limiter_{kSampleRate};
     std::uint32_t device_ = 0; // SDL_AudioDeviceID
-    double owed_ = 0.0;        // samples of frame time not yet mixed
+    std::string format_;
+    double owed_ = 0.0;        // frames of real time not yet mixed
+    bool fed_ = false;         // the device has been given a block
+    int underruns_ = 0;
     std::vector<float> buffer_;
 };
 

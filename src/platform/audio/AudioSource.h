@@ -3,31 +3,26 @@
 // as fast). The mixer advances playing sources in real time, so a paused game's sounds still end.
 // A disabled source stops.
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
+#include "platform/audio/SoundEmitter.h"
 
 namespace vd {
 
-class AudioSource : public Component {
+class AudioSource : public SoundEmitter {
 public:
     AudioClipPtr clip;
-    float volume = 1.0f; // 0..1
     float pitch = 1.0f;  // playback speed
     bool loop = false;
     bool playOnAwake = false; // plays whenever the source is enabled
-    bool mute = false;
 
     void play();        // from the start
     void stop();
     bool isPlaying() const { return playing_; }
     float time() const; // s into the clip
 
-    // Adds this source's next `count` samples at `rate` Hz into `out`, scaled by `gain`, and
-    // moves on (the mixer).
-    void mixInto(float* out, int count, int rate, float gain);
-    // Moves on by `count` samples at `rate` Hz without mixing them (a silent mixer).
-    void advance(int count, int rate);
+    void advance(int frames, int rate) override;
 
 protected:
+    bool render(float* mono, int frames, int rate) override;
     void onEnable() override;
     void onDisable() override;
 

@@ -1,8 +1,11 @@
 #include "platform/audio/GeneratedClips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 #include <glm/gtc/constants.hpp>
 
 namespace vd::GeneratedClips {
@@ -46,15 +49,46 @@ AudioClipPtr make(const char* name, float seconds, std::function<float(float t, 
 float tone(float frequency, float t) { return std::sin(kTau * frequency * t); }
 float decay(float t, float rate) { return std::exp(-t * rate); }
 
+// A note of a jingle: Hz, s from the clip's start, s long.
+struct Note {
+    float frequency, start, length;
+};
+
+enum class Timbre { Bell, Pluck, Soft };
+
+// A short tune: each note starts with a soft click-free attack and dies away.
+AudioClipPtr tune(const char* name, float level, Timbre timbre, std::initializer_list<Note> notes) {
+    std::vector<Note> list(notes);
+    float seconds = 0.0f;
+    for (const Note& n : list) seconds = std::max(seconds, n.start + n.length + 0.05f);
+    return make(name, seconds, [list, level, timbre](float t, int) {
+        float out = 0.0f;
+        for (const Note& n : list) {
+            const float u = t - n.start;
+            if (u < 0.0f || u > n.length + 0.05f) continue;
+            const float release = u > n.length ? 1.0f - (u - n.length) / 0.05f : 1.0f;
+            const float attack = std::min(1.0f, u * 250.0f);
+            float voice = 0.0f;
+            switch (timbre) {
+            case Timbre::Bell: voice = tone(n.frequency, u) * decay(u, 4.0f) + 0.35f * tone(n.frequency * 2.76f, u) * decay(u, 9.0f); break;
+            case Timbre::Pluck: voice = (tone(n.frequency, u) + 0.4f * tone(n.frequency * 2.0f, u) + 0.2f * tone(n.frequency * 3.0f, u)) * decay(u, 7.0f); break;
+            case Timbre::Soft: voice = (tone(n.frequency, u) + 0.15f * tone(n.frequency * 2.0f, u)) * decay(u, 3.0f); break;
+            }
+            out += voice * attack * release;
+        }
+        return out * level;
+    });
+}
+
 } // namespace
 
 AudioClipPtr pedalling() {
-    static AudioClipPtr clip = make("pedalling", 1.0f, [noise = Noise(7), whir = LowPass(900.0f)](float t, int) mutable {
-        // Eight freewheel pawl ticks a second, and the chain's hum.
-        const float tickPhase = std::fmod(t * 8.0f, 1.0f);
-        const float tick = tone(3200.0f, t) * decay(tickPhase, 90.0f) * 0.35f;
-        const float hum = whir(noise.next()) * 0.5f * (0.7f + 0.3f * tone(2.0f, t));
-        return tick + hum;
+    static AudioClipPtr clip = make("pedalling", 1.0f, [noise = Noise(7), chain = LowPass(1400.0f), body = LowPass(300.0f)](float t, int) mutable {
+        // One crank turn: the chain rattles through the sprockets, louder on each of the two
+        // pushes, over a low rub of the bottom bracket. Played faster as the cadence rises.
+        const float push = 0.55f + 0.45f * std::pow(std::abs(tone(1.0f, t)), 3.0f);
+        const float n = noise.next();
+        return (chain(n) * 0.7f + body(n) * 0.5f) * push;
     });
     return clip;
 }
@@ -116,6 +150,122 @@ AudioClipPtr wind() {
             const float n = noise.next();
             return (air(n) * 0.9f + body(n) * 0.6f) * gust;
         });
+    return clip;
+}
+
+AudioClipPtr focusTone() {
+    static AudioClipPtr clip = tune("focus", 0.18f, Timbre::Soft, {{1046.5f, 0.0f, 0.05f}}); // C6, barely there
+    return clip;
+}
+
+AudioClipPtr popupOpen() {
+    static AudioClipPtr clip = tune("popup open", 0.22f, Timbre::Pluck, {{659.25f, 0.0f, 0.06f}, {987.77f, 0.05f, 0.1f}}); // E5 B5
+    return clip;
+}
+
+AudioClipPtr popupClose() {
+    static AudioClipPtr clip = tune("popup close", 0.2f, Timbre::Pluck, {{987.77f, 0.0f, 0.06f}, {659.25f, 0.05f, 0.1f}}); // B5 E5
+    return clip;
+}
+
+AudioClipPtr purchase() {
+    // The till: two bright chimes and a rising third.
+    static AudioClipPtr clip = tune("purchase", 0.3f, Timbre::Bell,
+                                    {{1318.5f, 0.0f, 0.12f}, {1568.0f, 0.08f, 0.12f}, {2093.0f, 0.16f, 0.4f}});
+    return clip;
+}
+
+AudioClipPtr upgrade() {
+    static AudioClipPtr clip = tune("upgrade", 0.28f, Timbre::Pluck,
+                                    {{523.25f, 0.0f, 0.08f}, {659.25f, 0.07f, 0.08f}, {783.99f, 0.14f, 0.08f}, {1046.5f, 0.21f, 0.3f}});
+    return clip;
+}
+
+AudioClipPtr reward() {
+    static AudioClipPtr clip = tune("reward", 0.26f, Timbre::Bell,
+                                    {{783.99f, 0.0f, 0.15f}, {987.77f, 0.12f, 0.15f}, {1174.7f, 0.24f, 0.15f}, {1568.0f, 0.36f, 0.6f}});
+    return clip;
+}
+
+AudioClipPtr healthKit() {
+    static AudioClipPtr clip = tune("health kit", 0.3f, Timbre::Soft, {{587.33f, 0.0f, 0.12f}, {880.0f, 0.1f, 0.25f}}); // D5 A5
+    return clip;
+}
+
+AudioClipPtr gateMissed() {
+    static AudioClipPtr clip = tune("gate missed", 0.3f, Timbre::Pluck, {{311.13f, 0.0f, 0.15f}, {233.08f, 0.14f, 0.35f}}); // falling
+    return clip;
+}
+
+AudioClipPtr countdownTick() {
+    static AudioClipPtr clip = tune("countdown tick", 0.35f, Timbre::Soft, {{880.0f, 0.0f, 0.18f}}); // A5
+    return clip;
+}
+
+AudioClipPtr countdownGo() {
+    static AudioClipPtr clip = tune("countdown go", 0.4f, Timbre::Soft, {{1760.0f, 0.0f, 0.5f}, {880.0f, 0.0f, 0.5f}}); // A6 over A5
+    return clip;
+}
+
+AudioClipPtr lapBanner() {
+    static AudioClipPtr clip = tune("lap", 0.28f, Timbre::Bell, {{880.0f, 0.0f, 0.1f}, {1318.5f, 0.09f, 0.3f}});
+    return clip;
+}
+
+AudioClipPtr lastLap() {
+    static AudioClipPtr clip = tune("last lap", 0.3f, Timbre::Bell,
+                                    {{880.0f, 0.0f, 0.1f}, {880.0f, 0.12f, 0.1f}, {1318.5f, 0.24f, 0.1f}, {1760.0f, 0.36f, 0.4f}});
+    return clip;
+}
+
+AudioClipPtr finish() {
+    static AudioClipPtr clip = tune("finish", 0.3f, Timbre::Bell,
+                                    {{1046.5f, 0.0f, 0.1f}, {1318.5f, 0.08f, 0.1f}, {1568.0f, 0.16f, 0.1f}, {2093.0f, 0.24f, 0.7f}});
+    return clip;
+}
+
+AudioClipPtr winJingle() {
+    // C major fanfare: G4 C5 E5 G5 ... C6 held over a C5 E5 chord.
+    static AudioClipPtr clip = tune("win", 0.22f, Timbre::Pluck,
+                                    {{392.0f, 0.0f, 0.14f}, {523.25f, 0.15f, 0.14f}, {659.25f, 0.3f, 0.14f}, {783.99f, 0.45f, 0.3f},
+                                     {659.25f, 0.75f, 0.12f}, {783.99f, 0.87f, 0.12f}, {1046.5f, 1.0f, 0.9f}, {523.25f, 1.0f, 0.9f},
+                                     {659.25f, 1.0f, 0.9f}});
+    return clip;
+}
+
+AudioClipPtr lossJingle() {
+    // Falling, in minor: G4 F#4 F4, and a low E4 that sags.
+    static AudioClipPtr clip = tune("loss", 0.24f, Timbre::Soft,
+                                    {{392.0f, 0.0f, 0.28f}, {369.99f, 0.3f, 0.28f}, {349.23f, 0.6f, 0.28f}, {329.63f, 0.9f, 0.9f},
+                                     {164.81f, 0.9f, 0.9f}});
+    return clip;
+}
+
+AudioClipPtr reviveOffer() {
+    // A heartbeat, then a hopeful rising pair.
+    static AudioClipPtr clip = tune("revive offer", 0.35f, Timbre::Soft,
+                                    {{110.0f, 0.0f, 0.1f}, {110.0f, 0.18f, 0.1f}, {659.25f, 0.45f, 0.15f}, {987.77f, 0.6f, 0.5f}});
+    return clip;
+}
+
+AudioClipPtr landing() {
+    static AudioClipPtr clip = make("landing", 0.35f, [noise = Noise(41), thud = LowPass(260.0f)](float t, int) mutable {
+        // The tyres' thump and the frame's knock: a falling low tone over a burst of dull noise.
+        const float body = tone(95.0f - 40.0f * t, t) * decay(t, 14.0f);
+        return (body * 0.8f + thud(noise.next()) * 2.2f * decay(t, 25.0f)) * std::min(1.0f, t * 2000.0f) * 0.8f;
+    });
+    return clip;
+}
+
+AudioClipPtr crash() {
+    static AudioClipPtr clip = make("crash", 1.0f, [noise = Noise(43), grit = LowPass(1800.0f), thud = LowPass(200.0f)](float t, int) mutable {
+        // The body hits the ground, the frame clatters (inharmonic metal) and gravel scrapes on.
+        const float n = noise.next();
+        const float metal = (tone(523.0f, t) + 0.7f * tone(1381.0f, t) + 0.5f * tone(2263.0f, t)) * decay(t, 9.0f) * 0.25f;
+        const float scrape = grit(n) * 0.9f * decay(t, 3.5f);
+        const float hit = thud(n) * 3.0f * decay(t, 18.0f);
+        return (metal + scrape + hit) * std::min(1.0f, t * 2000.0f) * 0.55f;
+    });
     return clip;
 }
 

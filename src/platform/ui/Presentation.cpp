@@ -1,6 +1,7 @@
 #include "platform/ui/Presentation.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/WavFile.h"
 #include "platform/core/Report.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputDevices.h"
@@ -50,6 +51,21 @@ void drawNotice(UiPainter& painter, glm::vec2 size) {
     painter.text(notice->text, {centre - half, centre + half}, style);
 }
 
+// The device, or the offline mix into a WAV file when one is asked for.
+bool startAudio(Engine& engine, const PresentationOptions& options, std::string& error) {
+    if (options.audioOutPath.empty()) {
+        engine.addSystem<AudioMixer>(options.window ? AudioOutput::Device : AudioOutput::Silent);
+        return true;
+    }
+    auto wav = std::make_shared<WavWriter>(options.audioOutPath, AudioMixer::kSampleRate);
+    if (!wav->ok()) {
+        error = "--audio-out: " + wav->error();
+        return false;
+    }
+    engine.addSystem<AudioMixer>(AudioOutput::Capture, [wav](const float* stereo, int frames) { wav->write(stereo, frames); });
+    return true;
+}
+
 } // namespace
 
 Presentation* Presentation::start(Engine& engine, const PresentationOptions& options, std::string& error) {
@@ -58,9 +74,9 @@ Presentation* Presentation::start(Engine& engine, const PresentationOptions& opt
             error = "--screenshot needs the window: run without --headless (SDL_VIDEODRIVER=offscreen draws without a display)";
             return nullptr;
         }
+        if (!startAudio(engine, options, error)) return nullptr;
         Presentation& headless = engine.addSystem<Presentation>(options, nullptr);
         engine.addSystem<UiInput>();
-        engine.addSystem<AudioMixer>(false);
         return &headless;
     }
     std::unique_ptr<Window> window = Window::open(WindowOptions{}, error);
@@ -68,12 +84,13 @@ Presentation* Presentation::start(Engine& engine, const PresentationOptions& opt
         error += "; run `vardune --headless` to play without a window";
         return nullptr;
     }
+    // The sound starts once there is a window to play it in.
+    if (!startAudio(engine, options, error)) return nullptr;
     Window& shown = *window;
     keepFreedMemory();
     Presentation& presentation = engine.addSystem<Presentation>(options, std::move(window));
     engine.addSystem<InputDevices>();
     engine.addSystem<UiInput>();
-    engine.addSystem<AudioMixer>(true);
     Renderer& renderer = engine.addSystem<Renderer>(shown);
     presentation.ui_ = std::make_unique<UiRenderer>(renderer);
     presentation.ui_->addPanel(drawNotice);

@@ -1,7 +1,7 @@
 #pragma once
 // What a run shows and hears. Headless: the UI's pointer handling and a silent mixer only. In a
 // window: the window and GL renderer, the UI renderer with notices and the developer overlay, the
-// input devices and sound. Also takes `--screenshot` at the chosen frame.
+// input devices and sound. Either can write its mix to a WAV file instead (--audio-out). Also takes `--screenshot` at the chosen frame.
 #include "platform/core/Engine.h"
 
 #include <chrono>
@@ -21,6 +21,7 @@ struct PresentationOptions {
     std::optional<std::int64_t> screenshotFrame; // the frame to take it on (default: the second)
     std::optional<double> screenshotTime;         // or the frame that reaches this game time (s)
     bool fixedFrameTime = false;                  // a window's frames last 1/60 s too (repeatable screenshots)
+    std::string audioOutPath = {};                // the mix is written to this WAV file instead of a device
 };
 
 class Presentation : public EngineSystem {
