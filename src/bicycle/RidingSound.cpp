@@ -39,14 +39,11 @@ void RidingSound::start() {
     }
 }
 
-TyreSurface RidingSound::surfaceUnder() const {
+TyreSurface RidingSound::surfaceUnder() {
     WheelHit hit;
-    if (!bike->coll_rearWheel || !bike->coll_rearWheel->getGroundHit(hit)) return lastSurface_;
-    Collider* ground = hit.collider.get();
-    if (ground && ground != lastGround_.get()) {
-        lastGround_ = ground;
-        const GroundSurface* surface = ground->gameObject().getComponent<GroundSurface>();
-        lastSurface_ = surface ? surface->surface : TyreSurface::Dirt;
+    if (bike->coll_rearWheel->getGroundHit(hit) && hit.collider) {
+        const GroundSurface* made = hit.collider->gameObject().getComponent<GroundSurface>();
+        lastSurface_ = made ? made->surface : TyreSurface::Dirt;
     }
     return lastSurface_;
 }
@@ -59,7 +56,8 @@ void RidingSound::listenForLanding(bool grounded, float dt) {
     }
     if (hasStood && airborneFor >= landingAirTime && !bike->crashed) {
         const float impact = std::max(fallSpeed, sensor ? sensor->impact : 0.0f); // m/s
-        SoundCues::playAt(SoundCue::Landing, transform().position(), level * std::clamp(0.15f + impact / 6.0f, 0.15f, 1.0f));
+        // Louder than in proportion: a hop taps, a big jump's landing thumps.
+        SoundCues::playAt(SoundCue::Landing, transform().position(), level * std::pow(std::min(1.0f, impact / hardestLanding), 1.5f));
     }
     airborneFor = 0.0f;
     hasStood = true;

@@ -13,7 +13,6 @@
 namespace vd {
 
 class bicycle_code;
-class Collider;
 class CrashSensor;
 class GameObject;
 
@@ -22,7 +21,8 @@ public:
     // Scene settings.
     float level = 1.0f;         // the whole bicycle's loudness (AI riders are quieter)
     float pedallingLevel = 0.2f;
-    float landingAirTime = 0.3f; // s with both wheels off the ground that make a landing
+    float landingAirTime = 0.2f; // s with both wheels off the ground that make a landing
+    float hardestLanding = 5.0f; // m/s of impact heard at full level
 
     static constexpr float kGearRatio = 44.0f / 16.0f; // wheel turns per crank turn
 
@@ -45,10 +45,9 @@ protected:
     void update() override;
 
 private:
-    TyreSurface surfaceUnder() const;
+    TyreSurface surfaceUnder();
     void listenForLanding(bool grounded, float dt);
-    mutable ObjectRef<Collider> lastGround_;
-    mutable TyreSurface lastSurface_ = TyreSurface::Dirt;
+    TyreSurface lastSurface_ = TyreSurface::Dirt; // under the rear tyre when it last touched
 };
 
 } // namespace vd

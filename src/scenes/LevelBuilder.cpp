@@ -6,6 +6,7 @@
 #include "ambience/FieldOfViewWithTime.h"
 #include "ambience/LayerCullingScript.h"
 #include "ambience/SceneryArt.h"
+#include "platform/audio/GroundSurface.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -50,17 +51,16 @@ GameObject& child(const std::string& name, Transform& parent, glm::vec3 position
     return g;
 }
 
-const GroundPaint& surfacePaint(const TrackPiece& piece) {
-    std::string surface = piece.surface;
-    if (surface.empty()) {
-        switch (piece.kind) {
-        case TrackPiece::Kind::Ground: surface = "dirt"; break;
-        case TrackPiece::Kind::Ramp:
-        case TrackPiece::Kind::Bridge: surface = "wood"; break;
-        case TrackPiece::Kind::Wall: surface = "stone"; break;
-        }
+// What the piece is made of: its file's word, or its kind's own.
+std::string surfaceOf(const TrackPiece& piece) {
+    if (!piece.surface.empty()) return piece.surface;
+    switch (piece.kind) {
+    case TrackPiece::Kind::Ground: return "dirt";
+    case TrackPiece::Kind::Ramp:
+    case TrackPiece::Kind::Bridge: return "wood";
+    case TrackPiece::Kind::Wall: return "stone";
     }
-    return currentEnvironmentLook().surface(surface);
+    return "dirt";
 }
 
 // A ramp's solid: the same wedge it is drawn as, rising towards local +z.
@@ -277,7 +277,8 @@ BoxCollider& triggerBox(const std::string& name, const LevelBox& box, Transform&
 
 GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
     MeshBuilder b;
-    const GroundPaint& paint = surfacePaint(piece);
+    const std::string surface = surfaceOf(piece);
+    const GroundPaint& paint = currentEnvironmentLook().surface(surface);
     b.setColor(paint.base);
     const glm::vec3 s = piece.size;
     GameObject* g = nullptr;
@@ -317,6 +318,7 @@ GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
         break;
     }
     }
+    g->addComponent<GroundSurface>().surface = tyreSurfaceNamed(surface).value_or(TyreSurface::Dirt);
     g->getComponent<MeshRenderer>()->castShadows = piece.kind != TrackPiece::Kind::Ground;
     if (piece.kind != TrackPiece::Kind::Wall) g->setLayer(kTrackSurfaceLayer);
     return *g;

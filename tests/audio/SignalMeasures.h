@@ -56,36 +56,52 @@ inline std::size_t onset(const Stereo& s, std::size_t from, float threshold) {
     return s.frames();
 }
 
-// Clicks a second: onsets of the high-passed signal's envelope above half its loudest, each
-// after the envelope fell below a fifth of that.
-inline double clicksPerSecond(const std::vector<float>& s, int rate) {
-    std::vector<float> envelope(s.size());
-    float e = 0.0f;
-    const float fall = std::exp(-1.0f / (0.0015f * static_cast<float>(rate)));
+// How often the sound's loudness repeats, in Hz between `lowest` and `highest`: the shortest
+// period at which the envelope of its high-passed signal lines up with itself (autocorrelation
+// within a tenth of the best), as the ear hears ticks through a noise bed. 0 when nothing repeats.
+inline double repetitionRate(const std::vector<float>& s, int rate, double lowest, double highest) {
+    constexpr int kDecimate = 4;
+    std::vector<double> envelope;
+    double e = 0.0, sum = 0.0;
+    const double smooth = 1.0 - std::exp(-1.0 / (0.0005 * rate));
     for (std::size_t i = 1; i < s.size(); ++i) {
-        e = std::max(std::abs(s[i] - s[i - 1]), e * fall);
-        envelope[i] = e;
-    }
-    const float top = peak(envelope);
-    if (top <= 0.0f) return 0.0;
-    int clicks = 0;
-    bool armed = true;
-    for (float v : envelope) {
-        if (armed && v > 0.5f * top) {
-            ++clicks;
-            armed = false;
-        } else if (v < 0.2f * top) {
-            armed = true;
+        e += (std::abs(s[i] - s[i - 1]) - e) * smooth;
+        if (i % kDecimate == 0) {
+            envelope.push_back(e);
+            sum += e;
         }
     }
-    return clicks / (static_cast<double>(s.size()) / rate);
+    if (envelope.size() < 4) return 0.0;
+    const double mean = sum / static_cast<double>(envelope.size());
+    for (double& v : envelope) v -= mean;
+    const double envelopeRate = static_cast<double>(rate) / kDecimate;
+    const auto shortest = static_cast<std::size_t>(envelopeRate / highest);
+    const auto longest = std::min(envelope.size() / 2, static_cast<std::size_t>(envelopeRate / lowest));
+    std::vector<double> correlation(longest + 1, 0.0);
+    double best = 0.0;
+    for (std::size_t lag = std::max<std::size_t>(1, shortest); lag <= longest; ++lag) {
+        double c = 0.0;
+        for (std::size_t i = 0; i + lag < envelope.size(); ++i) c += envelope[i] * envelope[i + lag];
+        correlation[lag] = c / static_cast<double>(envelope.size() - lag);
+        best = std::max(best, correlation[lag]);
+    }
+    if (best <= 0.0) return 0.0;
+    for (std::size_t lag = std::max<std::size_t>(1, shortest); lag <= longest; ++lag) {
+        // The first peak that comes within a tenth of the best: the period, not a multiple of it.
+        const bool isPeak = correlation[lag] >= correlation[lag - 1] && (lag == longest || correlation[lag] >= correlation[lag + 1]);
+        if (isPeak && correlation[lag] >= 0.9 * best) return envelopeRate / static_cast<double>(lag);
+    }
+    return 0.0;
 }
 
-// Zero crossings a second: a rough brightness.
-inline double crossingsPerSecond(const std::vector<float>& s, int rate) {
-    int n = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0.0f) != (s[i] < 0.0f);
-    return n / (static_cast<double>(s.size()) / rate);
+// The share of the level below `cutoff` Hz (a one-pole low-pass): how dull a sound is.
+inline double lowShare(const std::vector<float>& s, int rate, float cutoff) {
+    const float k = 1.0f - std::exp(-6.2831853f * cutoff / static_cast<float>(rate));
+    std::vector<float> low(s.size());
+    float y = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) low[i] = y += (s[i] - y) * k;
+    const double all = rms(s);
+    return all > 0.0 ? rms(low) / all : 0.0;
 }
 
 } // namespace vd::test

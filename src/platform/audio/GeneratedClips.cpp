@@ -252,7 +252,7 @@ AudioClipPtr landing() {
     static AudioClipPtr clip = make("landing", 0.35f, [noise = Noise(41), thud = LowPass(260.0f)](float t, int) mutable {
         // The tyres' thump and the frame's knock: a falling low tone over a burst of dull noise.
         const float body = tone(95.0f - 40.0f * t, t) * decay(t, 14.0f);
-        return (body * 0.8f + thud(noise.next()) * 2.2f * decay(t, 25.0f)) * std::min(1.0f, t * 2000.0f) * 0.8f;
+        return (body * 0.8f + thud(noise.next()) * 2.2f * decay(t, 25.0f)) * std::min(1.0f, t * 2000.0f) * 0.5f;
     });
     return clip;
 }

@@ -20,11 +20,11 @@ struct SurfaceSound {
 };
 
 const SurfaceSound& soundOf(TyreSurface surface) {
-    static constexpr SurfaceSound kGrass{600.0f, 0.1f, 0.45f, 0.0f, 30.0f, 0.08f, 0.8f};
-    static constexpr SurfaceSound kDirt{1400.0f, 0.3f, 0.09f, 0.0f, 160.0f, 0.1f, 0.7f};
-    static constexpr SurfaceSound kAsphalt{2800.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.45f};
-    static constexpr SurfaceSound kWood{900.0f, 0.15f, 0.2f, 170.0f, 45.0f, 0.35f, 0.6f};
-    static constexpr SurfaceSound kStone{1100.0f, 0.25f, 0.13f, 95.0f, 40.0f, 0.4f, 0.65f};
+    static constexpr SurfaceSound kGrass{450.0f, 0.05f, 0.45f, 0.0f, 30.0f, 0.1f, 1.0f};     // a soft swish
+    static constexpr SurfaceSound kDirt{1400.0f, 0.3f, 0.09f, 0.0f, 160.0f, 0.1f, 0.75f};   // crunching grit
+    static constexpr SurfaceSound kAsphalt{3000.0f, 0.75f, 0.0f, 0.0f, 0.0f, 0.0f, 0.55f};   // a smooth hiss
+    static constexpr SurfaceSound kWood{800.0f, 0.1f, 0.2f, 170.0f, 60.0f, 0.35f, 0.5f};      // hollow planks
+    static constexpr SurfaceSound kStone{1000.0f, 0.2f, 0.13f, 95.0f, 70.0f, 0.4f, 0.6f};    // cobbles thudding
     switch (surface) {
     case TyreSurface::Grass: return kGrass;
     case TyreSurface::Dirt: return kDirt;
@@ -48,9 +48,9 @@ RideSynth::Levels RideSynth::levelsOf(const State& s) const {
     Levels l;
     const float turning = unit(s.wheelTurns / 0.5f); // fades in over the first half turn a second
     const float coasting = 1.0f - unit(s.pedalling);
-    l.tick = coasting * turning * 0.22f;
+    l.tick = coasting * turning * 0.16f;
     l.tickRate = s.wheelTurns * kRatchetTeeth;
-    l.chain = unit(s.pedalling) * unit(s.wheelTurns) * (0.08f + 0.1f * unit(s.speed / 10.0f));
+    l.chain = unit(s.pedalling) * unit(s.wheelTurns) * (0.05f + 0.07f * unit(s.speed / 10.0f));
     l.linkRate = s.wheelTurns * kCogTeeth;
     const SurfaceSound& ground = soundOf(s.surface);
     l.roll = s.grounded ? std::pow(unit(s.speed / 9.0f), 1.2f) * ground.level : 0.0f;
@@ -104,9 +104,11 @@ bool RideSynth::render(float* mono, int frames, int rate) {
         if (tickPhase_ >= 1.0) {
             tickPhase_ -= std::floor(tickPhase_);
             sinceTick_ = 1.0f;
-            tickPitch_ = 0.92f + 0.16f * (0.5f + 0.5f * n2);
+            tickRing_ = 0.0;
+            tickPitch_ = kTickPitch * (0.94f + 0.12f * (0.5f + 0.5f * n2));
         }
-        const float tick = sinceTick_ * (0.7f * synth::sine(static_cast<double>(sample_) * kTickPitch * tickPitch_ * dt) + 0.4f * n);
+        tickRing_ += tickPitch_ * dt;
+        const float tick = sinceTick_ * (0.8f * synth::sine(tickRing_) + 0.15f * n);
         sinceTick_ *= tickStep;
 
         // Chain: noise through a band that rises with speed, pulsing as each link meets a tooth.

@@ -45,7 +45,8 @@ private:
     Levels last_; // what the last block ended on
     double tickPhase_ = 0.0, linkPhase_ = 0.0, bumpPhase_ = 0.0; // turns
     float sinceTick_ = 0.0f, sinceBump_ = 0.0f; // the last tick's and bump's level now, dying away
-    float tickPitch_ = 1.0f;                    // this tick's share of the click's pitch
+    double tickRing_ = 0.0;                     // turns of this tick's ring since it began
+    float tickPitch_ = 3900.0f;                 // Hz, this tick's (each pawl rings a little apart)
     std::uint32_t sample_ = 0;                  // for the noise
     // One-pole filter states: the tyre bed below its cutoff and below 6.5 kHz, the wind, the chain.
     float rollLow_ = 0.0f, rollHigh_ = 0.0f, windLow_ = 0.0f, windBody_ = 0.0f, chainBand_ = 0.0f, chainLow_ = 0.0f;
