@@ -4,6 +4,7 @@
 #include "menu/MainMenuManager.h"
 #include "menu/MenuProfile.h"
 #include "menu/OutOfCashMenu.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/SceneManager.h"
 
 namespace vd {
@@ -37,6 +38,7 @@ void EnviornmentSelectionMenu::UnlockEnviornment() {
     p->PlayerGold -= env->UnlockPrice;
     env->isLocked = false;
     menu::saveProfile();
+    SoundCues::play(SoundCue::Purchase);
     if (menuManger) menuManger->RefreshData();
     SelectEnviornMent(p->CurrentEnvironment);
     OrvoAnalyticsScript::report(AnalyticsEvents::UnlockEnviroment, {{AnalyticsEvents::kEnviroment, std::to_string(p->CurrentEnvironment)}});

@@ -1,6 +1,7 @@
 #include "menu/FocusNavigator.h"
 
 #include "menu/MenuKeys.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -93,6 +94,7 @@ void FocusNavigator::move(glm::vec2 direction) {
         }
     if (!shown_ || !known) {
         focused_ = firstChoice(controls);
+        SoundCues::play(SoundCue::FocusMove);
         return;
     }
     // The nearest control within 45 degrees of that direction, straying sideways counting double.
@@ -109,7 +111,9 @@ void FocusNavigator::move(glm::vec2 direction) {
             best = control;
         }
     }
-    if (best) focused_ = best;
+    if (!best) return;
+    focused_ = best;
+    SoundCues::play(SoundCue::FocusMove);
 }
 
 FocusNavigator& FocusNavigator::create(int sortingOrder) {

@@ -4,6 +4,7 @@
 #include "menu/AdsHooks.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuProfile.h"
+#include "platform/audio/SoundCues.h"
 
 namespace vd::menu {
 
@@ -25,6 +26,7 @@ void unlockVehicle(PlayerDataSerializeable* p, int number, MainMenuManager* navi
     p->PlayerGold -= car->UnlockPrice;
     car->isLocked = false;
     saveProfile();
+    SoundCues::play(SoundCue::Purchase);
     if (navigator) navigator->RefreshData();
     refresh();
     OrvoAnalyticsScript::report(AnalyticsEvents::Unlock, {{AnalyticsEvents::kCarId, std::to_string(car->ID)}});

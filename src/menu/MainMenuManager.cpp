@@ -4,6 +4,7 @@
 #include "menu/AdsHooks.h"
 #include "menu/MenuKeys.h"
 #include "menu/MenuProfile.h"
+#include "menu/MenuSounds.h"
 #include "menu/OutOfCashMenu.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/BuildSettings.h"
@@ -107,9 +108,11 @@ void MainMenuManager::showSubMenu(SubMenuNames popup) {
     currentSubMenu = popup;
     isSubMenuVisible = true;
     setShown(popup, true);
+    menu::popupShown(popup);
 }
 
 void MainMenuManager::CloseSubMenu() {
+    if (isSubMenuVisible) menu::popupClosed(currentSubMenu);
     isSubMenuVisible = false;
     setShown(currentSubMenu, false);
 }
@@ -141,7 +144,7 @@ void MainMenuManager::RefreshData() {
 }
 
 void MainMenuManager::ToggleSound(bool isOn) {
-    AudioListener::setVolume(isOn ? 1.0f : 0.0f);
+    AudioListener::setSoundOn(isOn);
     const PlayerDataSerializeable* p = profile();
     QualitySettings::setQualityLevel(p && p->isHighQuality ? 5 : 0, true);
 }

@@ -46,7 +46,7 @@ void SettingMenuManger::ChangeController(int index) {
 
 void SettingMenuManger::ToggleSound() {
     const bool on = toggleSound && toggleSound->isOn();
-    AudioListener::setVolume(on ? 1.0f : 0.0f);
+    AudioListener::setSoundOn(on);
     if (PlayerDataSerializeable* p = menu::profile()) p->isSoundOn = on;
     menu::saveProfile();
 }

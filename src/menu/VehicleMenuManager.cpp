@@ -5,6 +5,7 @@
 #include "menu/MainMenuManager.h"
 #include "menu/MenuProfile.h"
 #include "menu/ShowroomEntrance.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -115,6 +116,7 @@ void VehicleMenuManager::upgrade() {
     for (float* rating : {&car->Speed, &car->Acceleration, &car->Control, &car->N2O}) *rating = *rating + *rating * 10.0f / 100.0f;
     if (car->UpgradeLevel >= 5) car->isFullyUpgraded = true;
     menu::saveProfile();
+    SoundCues::play(SoundCue::Upgrade);
     if (menuManger) menuManger->RefreshData();
     refreshContent();
     OrvoAnalyticsScript::report(AnalyticsEvents::Upgrade, {{AnalyticsEvents::kCarId, std::to_string(car->ID)}});

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvents.h"
 #include "menu/MainMenuManager.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -127,6 +128,7 @@ std::string GameOverMenuManager::FloatToTime(float toConvert, const std::string&
 
 void GameOverMenuManager::onEnable() {
     settle();
+    SoundCues::play(MConstants::isPlayerWin ? SoundCue::Win : SoundCue::Loss);
     if (!settledOnce_) {
         settledOnce_ = true;
         MConstants::finnishcount = 0;

@@ -1,5 +1,6 @@
 #include "race/HealthKit.h"
 
+#include "platform/audio/SoundCues.h"
 #include "race/HudMenuManager.h"
 #include "race/RaceTags.h"
 
@@ -14,6 +15,7 @@ void HealthKit::onTriggerEnter(Collider& other) {
     // A used kit heals no one, even a second collider of the same bicycle in the same step.
     if (!isPlayerTag(other) || (capCollider && !capCollider->enabled())) return;
     if (HudMenuManager::instance) HudMenuManager::instance->AddHealth(healthToIncrease);
+    SoundCues::playAt(SoundCue::HealthKit, transform().position());
     if (Inner) Inner->setActive(false);
     if (capCollider) capCollider->setEnabled(false);
     invoke([this] { Reactive(); }, kComeBackSeconds);

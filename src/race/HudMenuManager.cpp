@@ -5,6 +5,7 @@
 #include "ads/AnalyticsEvents.h"
 #include "menu/MainMenuManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
@@ -79,6 +80,7 @@ void HudMenuManager::GameOver() {
         return;
     }
     if (reviveMenu) reviveMenu->setActive(true);
+    SoundCues::play(SoundCue::ReviveOffer);
 }
 
 void HudMenuManager::GameOverByNoRevive() {
@@ -89,6 +91,7 @@ void HudMenuManager::GameOverByNoRevive() {
 void HudMenuManager::GameComplete() {
     MConstants::isPlayerWin = true;
     MConstants::isGameOver = true;
+    SoundCues::play(SoundCue::Finish);
     invoke([this] { FreezVehicle(); }, 1.5f);
     invoke([this] { GameOver(); }, 4.0f);
 }

@@ -49,6 +49,7 @@ ExplosionController& blastRig(const std::string& name, Transform& root, const Le
     auto& bang = fire.addComponent<AudioSource>();
     bang.clip = GeneratedClips::explosion();
     bang.playOnAwake = true;
+    bang.spatial = true; // heard from where the barrel goes up
     fire.setActive(false); // the blast shows it
     blast.particle = &fire;
     return blast;

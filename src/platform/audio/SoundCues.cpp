@@ -35,6 +35,22 @@ AudioClipPtr SoundCues::clip(SoundCue cue) {
     return nullptr;
 }
 
+AudioBus SoundCues::bus(SoundCue cue) {
+    switch (cue) {
+    case SoundCue::Click:
+    case SoundCue::FocusMove:
+    case SoundCue::PopupOpen:
+    case SoundCue::PopupClose:
+    case SoundCue::Purchase:
+    case SoundCue::Upgrade:
+    case SoundCue::Reward:
+    case SoundCue::Win:
+    case SoundCue::Loss:
+    case SoundCue::ReviveOffer: return AudioBus::Interface;
+    default: return AudioBus::Effects;
+    }
+}
+
 void SoundCues::play(SoundCue cue, float volume) { start(cue, std::nullopt, volume); }
 void SoundCues::playAt(SoundCue cue, glm::vec3 position, float volume) { start(cue, position, volume); }
 
@@ -45,7 +61,7 @@ void SoundCues::start(SoundCue cue, std::optional<glm::vec3> at, float volume) {
         auto oldest = std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) { return a.order < b.order; });
         voices_.erase(oldest);
     }
-    voices_.push_back({std::move(c), 0.0, std::min(volume, 1.0f), at, ++started_});
+    voices_.push_back({std::move(c), bus(cue), 0.0, std::min(volume, 1.0f), at, ++started_});
 }
 
 int SoundCues::playing() { return static_cast<int>(voices_.size()); }
@@ -57,8 +73,8 @@ void SoundCues::advance(int frames, int rate) {
 }
 
 void SoundCues::mixInto(float* stereo, int frames, int rate) {
-    const float gain = AudioListener::gain(AudioBus::Effects);
     for (Voice& v : voices_) {
+        const float gain = AudioListener::gain(v.bus);
         float left = 1.0f, right = 1.0f;
         if (v.at) SoundEmitter::placement(*v.at - AudioListener::position(), AudioListener::right(), 6.0f, 150.0f, left, right);
         left *= gain * v.volume;

@@ -1,9 +1,10 @@
 #pragma once
 // The game's short event sounds by name: fire and forget. A cue is not tied to any scene object,
 // so a click that loads another scene still sounds to its end. The mixer plays them beside the
-// scenes' own sources, on the effects bus; one placed in the world is heard from where it
-// happened relative to the listener.
+// scenes' own sources; one placed in the world is heard from where it happened relative to the
+// listener.
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 
 #include <glm/vec3.hpp>
 #include <optional>
@@ -44,6 +45,9 @@ public:
     static void play(SoundCue cue, float volume = 1.0f);
     static void playAt(SoundCue cue, glm::vec3 position, float volume = 1.0f);
     static AudioClipPtr clip(SoundCue cue);
+    // The interface's cues (menus, results, the revive offer) play through a paused race; the
+    // world's follow the global volume.
+    static AudioBus bus(SoundCue cue);
 
     // The mixer's side: adds the playing cues into `stereo` (interleaved) or only moves them on.
     static void mixInto(float* stereo, int frames, int rate);
@@ -54,6 +58,7 @@ public:
 private:
     struct Voice {
         AudioClipPtr clip;
+        AudioBus bus = AudioBus::Effects;
         double cursor = 0.0; // clip samples
         float volume = 1.0f;
         std::optional<glm::vec3> at;

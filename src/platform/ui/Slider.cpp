@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/audio/SoundCues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NumberText.h"
 
@@ -39,6 +40,7 @@ void Slider::setFromPointer(glm::vec2 position) {
 
 void Slider::onPointerDown(const PointerEvent& e) {
     Selectable::onPointerDown(e);
+    SoundCues::play(SoundCue::Click);
     setFromPointer(e.position);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/audio/SoundCues.h"
 #include "platform/core/GameObject.h"
 
 namespace vd {
@@ -22,12 +23,14 @@ void Toggle::setIsOn(bool on) {
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {
-    if (usable()) setIsOn(!isOn_);
+    if (!usable()) return;
+    SoundCues::play(SoundCue::Click);
+    setIsOn(!isOn_);
 }
-
 
 std::string Toggle::activate(const std::optional<std::string>& argument) {
     if (!usable()) return "the toggle is not interactable";
+    SoundCues::play(SoundCue::Click);
     if (!argument) {
         setIsOn(!isOn_);
         return {};
