@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "profile/ProfileStores.h"
+#include "profile/SoundSettings.h"
 #include "scenes/RaceScene.h"
 #include "scenes/menu/MenuScene.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Everything placed here lives for the whole process: it is kept at once, before the switch to
 // the menu could take it (some keep themselves only when their first frame starts).
 void buildStartupScene(Scene& scene) {
+    SoundSettings::loadCurrent();
     addProfileStores(scene);
     for (GameObject* object : scene.rootObjects()) SceneManager::get().dontDestroyOnLoad(*object);
     SceneManager::get().loadScene(kMenuSceneName);

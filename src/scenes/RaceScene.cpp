@@ -16,6 +16,7 @@
 #include "menu/MenuProfile.h"
 #include "menu/SenstivityController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Music.h"
 #include "platform/audio/GeneratedClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +47,7 @@
 #include "race/Velk_Demo.h"
 #include "scenes/EndlessTrack.h"
 #include "scenes/FreeRide.h"
+#include "scenes/music/GameMusic.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelCatalogue.h"
 #include "scenes/RaceHud.h"
@@ -212,6 +214,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     }
     const auto began = std::chrono::steady_clock::now();
     const EnvironmentLook& look = currentEnvironmentLook();
+    Music::play(music::environmentTheme(static_cast<int>(look.world)));
     environmentLight(look);
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     auto& controls = scenario.addComponent<controlHub>();

@@ -1,12 +1,13 @@
 #pragma once
 // The mixer with no device, its output kept for measuring: every block the engine's frames mix
-// lands in `mix`. Resets the listener's volumes and the cues and music around each test.
+// lands in `mix`. Resets the sound switch, the volumes, the cues and the music around each test.
 #include "SignalMeasures.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Music.h"
 #include "platform/audio/SoundCues.h"
 #include "platform/core/Engine.h"
+#include "profile/SoundSettings.h"
 
 namespace vd::test {
 
@@ -28,9 +29,9 @@ public:
 
 private:
     static void reset() {
-        AudioListener::setVolume(1.0f);
-        AudioListener::setBusVolume(AudioBus::Effects, 1.0f);
-        AudioListener::setBusVolume(AudioBus::Music, 1.0f);
+        AudioListener::setSoundOn(true);
+        SoundSettings::current() = {};
+        SoundSettings::current().apply();
         AudioListener::setPose({}, {1, 0, 0});
         SoundCues::stopAll();
         Music::stop();

@@ -138,7 +138,7 @@ AudioClipPtr explosion() {
 
 AudioClipPtr uiClick() {
     static AudioClipPtr clip = make("ui click", 0.04f, [](float t, int) {
-        return (tone(1800.0f, t) * 0.5f + tone(2700.0f, t) * 0.2f) * decay(t, 120.0f);
+        return (tone(1800.0f, t) * 0.2f + tone(2700.0f, t) * 0.08f) * decay(t, 120.0f);
     });
     return clip;
 }

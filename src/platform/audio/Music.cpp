@@ -29,7 +29,7 @@ void Music::fade(int frames, int rate) {
 }
 
 void Music::mixInto(float* stereo, int frames, int rate) {
-    const float gain = AudioListener::gain(AudioBus::Music);
+    const float gain = AudioListener::gain(AudioBus::Music) * kLevel;
     // An equal-power crossfade, its level eased in over the block's length by the block's end.
     const float in = std::sin(fadeIn_ * 1.5707963f);
     const float out = std::cos(fadeIn_ * 1.5707963f);

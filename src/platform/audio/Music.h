@@ -12,6 +12,7 @@ namespace vd {
 class Music {
 public:
     static constexpr float kCrossfadeSeconds = 2.0f;
+    static constexpr float kLevel = 0.5f; // the music under the game's own sounds
 
     // Plays `song` from its start, fading over from what played before; the song already
     // playing carries on. Null fades the music out.

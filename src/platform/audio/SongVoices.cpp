@@ -19,12 +19,12 @@ struct Envelope {
 
 Envelope envelopeOf(Instrument instrument) {
     switch (instrument) {
-    case Instrument::Bass: return {0.006f, 1.6f, 0.08f, 0.42f};
+    case Instrument::Bass: return {0.006f, 1.6f, 0.08f, 0.3f};
     case Instrument::Lead: return {0.012f, 1.1f, 0.08f, 0.2f};
     case Instrument::Pad: return {0.3f, 0.15f, 0.6f, 0.075f};
     case Instrument::Pluck: return {0.003f, 5.5f, 0.3f, 0.22f};
     case Instrument::Bell: return {0.002f, 2.2f, 1.2f, 0.14f};
-    case Instrument::Kick: return {0.001f, 9.0f, 0.0f, 0.75f};
+    case Instrument::Kick: return {0.001f, 9.0f, 0.0f, 0.55f};
     case Instrument::Snare: return {0.001f, 18.0f, 0.0f, 0.32f};
     case Instrument::Hat: return {0.001f, 65.0f, 0.0f, 0.16f};
     }
@@ -42,7 +42,7 @@ float wave(const SongNote& note, double t, std::uint32_t index, float fade) {
     case Instrument::Lead: return sine(phase + 0.18 * sine(2.0 * phase)); // a little FM: reedy
     case Instrument::Pad: return (sine(phase * 0.996) + sine(phase) + sine(phase * 1.004)) * 0.6f + 0.2f * sine(2.0 * phase);
     case Instrument::Pluck: return sine(phase) + 0.45f * fade * sine(2.0 * phase) + 0.2f * sine(3.0 * phase);
-    case Instrument::Bell: return sine(phase + 0.5 * fade * sine(3.5 * phase));
+    case Instrument::Bell: return sine(phase + 0.12 * fade * sine(3.5 * phase));
     case Instrument::Kick: return sine(48.0 * t + 120.0 / 28.0 * (1.0 - std::exp(-28.0 * t))); // the pitch drops from 168 to 48 Hz
     case Instrument::Snare: return synth::noise(index, 5) + 0.8f * sine(185.0 * t) * static_cast<float>(std::exp(-12.0 * t));
     case Instrument::Hat: return synth::noise(index, 9) - synth::noise(index - 1, 9); // noise, its lows taken out

@@ -5,6 +5,7 @@
 #include "menu/FocusNavigator.h"
 #include "menu/LevelSelectionMenuManager.h"
 #include "menu/MainMenuManager.h"
+#include "platform/audio/Music.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Report.h"
 #include "platform/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "scenes/menu/MenuPopupParts.h"
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/menu/MenuStyle.h"
+#include "scenes/music/GameMusic.h"
 #include "scenes/menu/Showroom.h"
 #include "scenes/menu/ShowroomStage.h"
 
@@ -77,6 +79,7 @@ void routeVideoRewards() {
 } // namespace
 
 void buildMenuScene(Scene& scene) {
+    Music::play(music::menuTheme());
     // The navigator wakes last, once its screens and popups are in place.
     GameObject& manager = scene.createObject("MainMenuManager");
     manager.setActive(false);

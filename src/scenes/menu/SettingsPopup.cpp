@@ -1,6 +1,7 @@
 #include "menu/MainMenuManager.h"
 #include "menu/SenstivityController.h"
 #include "menu/SettingMenuManger.h"
+#include "menu/SoundVolumes.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/SignedDistance.h"
 #include "platform/ui/SpriteArt.h"
@@ -32,8 +33,8 @@ Image& schemeTile(Transform& card, SettingMenuManger& settings, int index, const
 }
 
 Toggle& switchRow(Transform& card, const std::string& name, const std::string& caption, SpritePtr icon, float x) {
-    ui::image(card, name + "Icon", {{0.5f, 0.5f}, {40, 40}, {x - 120, -12}}, kBlue, std::move(icon));
-    Toggle& toggle = ui::toggle(card, name, {{0.5f, 0.5f}, {230, 44}, {x + 40, -12}}, caption, false);
+    ui::image(card, name + "Icon", {{0.5f, 0.5f}, {40, 40}, {x - 120, 36}}, kBlue, std::move(icon));
+    Toggle& toggle = ui::toggle(card, name, {{0.5f, 0.5f}, {230, 44}, {x + 40, 36}}, caption, false);
     Text& text = *toggle.transform().find("Label")->gameObject().getComponent<Text>();
     text.color = kInk;
     text.shadow = false;
@@ -41,10 +42,31 @@ Toggle& switchRow(Transform& card, const std::string& name, const std::string& c
     return toggle;
 }
 
+// Sound effects and music, side by side under the switches.
+void volumeSliders(Transform& card) {
+    auto& volumes = card.gameObject().addComponent<SoundVolumes>();
+    const auto row = [&](const char* name, const char* caption, float x) -> Slider& {
+        label(card, std::string(name) + "Caption", {{0.5f, 0.5f}, {300, 30}, {x, -22}}, caption, 20.0f, kMutedInk);
+        Slider& slider = ui::slider(card, name, {{0.5f, 0.5f}, {280, 22}, {x, -56}}, 0.0f, 1.0f, 1.0f);
+        slider.gameObject().getComponent<Image>()->color = kTrack;
+        return slider;
+    };
+    Slider& effects = row("EffectsVolume", "SOUND VOLUME", -170);
+    effects.onValueChanged.bind("SoundVolumes.OnEffectsVolume", [v = ObjectRef<SoundVolumes>(&volumes)](float value) {
+        if (v) v->OnEffectsVolume(value);
+    });
+    Slider& music = row("MusicVolume", "MUSIC VOLUME", 170);
+    music.onValueChanged.bind("SoundVolumes.OnMusicVolume", [v = ObjectRef<SoundVolumes>(&volumes)](float value) {
+        if (v) v->OnMusicVolume(value);
+    });
+    volumes.effectsSlider = &effects;
+    volumes.musicSlider = &music;
+}
+
 } // namespace
 
 GameObject& buildSettingsPopup(Transform& popups, MainMenuManager& nav) {
-    Image& box = popup(popups, "Settings", {760, 540}, "SETTINGS");
+    Image& box = popup(popups, "Settings", {760, 620}, "SETTINGS");
     Transform& t = box.transform();
     auto& settings = box.gameObject().addComponent<SettingMenuManger>();
 
@@ -64,6 +86,7 @@ GameObject& buildSettingsPopup(Transform& popups, MainMenuManager& nav) {
         if (s) s->ToggleQuality();
     });
     settings.toggleQuality = &quality;
+    volumeSliders(t);
 
     label(t, "SensitivityCaption", {{0.5f, 0}, {600, 30}, {0, 190}}, "CAMERA SENSITIVITY", 20.0f, kMutedInk);
     Slider& slider = ui::slider(t, "Sensitivity", {{0.5f, 0}, {460, 22}, {0, 150}}, SenstivityController::kLowest, 2.0f, 1.0f);
