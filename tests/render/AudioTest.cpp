@@ -20,7 +20,10 @@ AudioClipPtr ramp(int samples) {
 
 class AudioTest : public EngineTest {
 protected:
-    AudioTest() { AudioListener::setVolume(1.0f); }
+    AudioTest() {
+        AudioListener::setVolume(1.0f);
+        SoundCues::stopAll(); // clicks that other tests' buttons left with no mixer to play them
+    }
     ~AudioTest() override { AudioListener::setVolume(1.0f); }
     // The left channel of frame `i` of the last mix (a centred source sounds the same in both).
     float left(std::size_t i) const { return out[2 * i]; }
