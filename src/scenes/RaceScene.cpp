@@ -54,6 +54,8 @@
 #include "scenes/RaceLook.h"
 #include "scenes/RampShot.h"
 #include "scenes/RaceReport.h"
+#include "scenes/StuntReport.h"
+#include "stunts/StuntTracker.h"
 
 #include <chrono>
 
@@ -82,6 +84,7 @@ Template raceBicycle(const BicycleSpec& setup, bool isAi) {
                 RidingSound::equip(bike, 1.0f);
                 bike.addComponent<bike_sound>();
                 bike.addComponent<BicycleTelemetry>();
+                bike.addComponent<StuntTracker>(); // after the crash sensor: it reads this step's impact
             }};
 }
 
@@ -256,6 +259,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     environmentWeather(look, chase);
     if (const LevelData* played = playedLevelData(levels)) placeRampShotCamera(*played);
     addRaceReport(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    addStuntReport();
 }
 
 } // namespace vd
