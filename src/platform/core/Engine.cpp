@@ -137,7 +137,7 @@ void Engine::runFrame(float unscaledSeconds) {
     for (auto& s : systems_) s->endFrame();
 
     ++stats_.frames;
-    stats_.frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - wallStart).count());
+    stats_.frameTimes.add(std::chrono::duration<float, std::milli>(Clock::now() - wallStart).count());
 }
 
 } // namespace vd

@@ -4,6 +4,7 @@
 // A frame: 0 deliver what other threads posted to the main thread → 1 poll input (or scripted input) → 2 fixed steps while scaled time is owed: physics-step
 // hooks, then each system's physics step (world step, triggers) → 3 frame hooks, due delayed calls
 // and routines, late-frame hooks → 4 render → 5 end-of-frame destruction and scene switch.
+#include "platform/core/FrameTimes.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Scheduler.h"
@@ -32,7 +33,7 @@ public:
 struct FrameStats {
     std::int64_t frames = 0;
     std::int64_t fixedSteps = 0;
-    std::vector<float> frameMs; // wall time of each frame
+    FrameTimes frameTimes; // wall time of each frame
 };
 
 class Engine {

@@ -31,6 +31,11 @@ Object::Object() {
     handle_.generation = t.generations[handle_.slot];
 }
 
+std::size_t Object::liveCount() {
+    const HandleTable& t = table();
+    return t.generations.size() - 1 - t.freeSlots.size();
+}
+
 Object::~Object() {
     HandleTable& t = table();
     std::uint32_t& generation = t.generations[handle_.slot];

@@ -2,6 +2,7 @@
 // Base of everything a scene owns. Each object holds a slot in a handle table whose generation
 // changes when the object dies, so a weak reference tells a live target from a dead one with
 // one compare.
+#include <cstddef>
 #include <cstdint>
 
 namespace vd {
@@ -24,6 +25,8 @@ public:
     static bool alive(Handle handle) {
         return handle.generation != 0 && handle.slot < generationCount_ && generations_[handle.slot] == handle.generation;
     }
+    // How many objects exist now: what a long run must come back to once its scenery is recycled.
+    static std::size_t liveCount();
 
 private:
     // The handle table's generations as the references read them, kept by Object.cpp whenever

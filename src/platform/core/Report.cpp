@@ -3,8 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -28,27 +26,14 @@ void Report::addSection(const std::string& key, Section section) {
 
 void Report::clearSections() { sections().clear(); }
 
-std::pair<double, double> Report::medianAndP99(std::vector<float> frameMs) {
-    if (frameMs.empty()) return {0.0, 0.0};
-    std::sort(frameMs.begin(), frameMs.end());
-    const auto at = [&](double q) {
-        const auto index = static_cast<std::size_t>(std::ceil(q * static_cast<double>(frameMs.size()))) - 1;
-        return static_cast<double>(frameMs[std::min(index, frameMs.size() - 1)]);
-    };
-    const std::size_t n = frameMs.size();
-    const double median = n % 2 ? frameMs[n / 2] : 0.5 * (frameMs[n / 2 - 1] + frameMs[n / 2]);
-    return {median, at(0.99)};
-}
-
 std::string Report::build(const Engine& engine, double wallSeconds) {
     nlohmann::json report;
     const FrameStats& stats = engine.stats();
-    const auto [median, p99] = medianAndP99(stats.frameMs);
     report["frames"] = stats.frames;
     report["fixed_steps"] = stats.fixedSteps;
     report["wall_seconds"] = wallSeconds;
-    report["frame_ms_median"] = median;
-    report["frame_ms_p99"] = p99;
+    report["frame_ms_median"] = stats.frameTimes.quantile(0.5);
+    report["frame_ms_p99"] = stats.frameTimes.quantile(0.99);
     const Scene* scene = engine.scenes().activeScene();
     report["scene"] = scene ? nlohmann::json(scene->name()) : nlohmann::json(nullptr);
     for (const auto& [key, section] : sections()) section(report[key]);

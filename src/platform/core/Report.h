@@ -20,8 +20,6 @@ public:
     static std::string build(const Engine& engine, double wallSeconds);
     // Writes the report; logs an error and returns false when the file cannot be written.
     static bool write(const std::string& path, const Engine& engine, double wallSeconds);
-    // Median and 99th percentile of frame times, ms.
-    static std::pair<double, double> medianAndP99(std::vector<float> frameMs);
 };
 
 } // namespace vd

@@ -44,9 +44,8 @@ void draw() {
     State& s = state();
     if (Input::getKeyDown("f1")) s.shown = !s.shown;
     if (!s.shown || !Engine::exists()) return;
-    const auto& frameMs = Engine::current().stats().frameMs;
-    std::deque<float> recent(frameMs.end() - std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(frameMs.size()), DevOverlay::kHistory),
-                             frameMs.end());
+    const std::vector<float> frames = Engine::current().stats().frameTimes.recent();
+    const std::deque<float> recent(frames.begin(), frames.end());
     // Below the top corners, where scenes put their back buttons and readouts (720-line layouts
     // end them about 80 lines down).
     ImGui::SetNextWindowPos(ImVec2(12, ImGui::GetIO().DisplaySize.y * kClearOfCornerButtons), ImGuiCond_Once);
