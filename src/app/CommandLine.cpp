@@ -16,11 +16,26 @@ CLI::Validator numberIn(double min, double max) { return rangeCheck({min, max});
 
 CLI::Validator wholeNumberIn(double min, double max) { return rangeCheck({min, max, true}); }
 
+CLI::Validator nonEmptyPath() {
+    return CLI::Validator([](std::string& text) { return text.empty() ? std::string("must not be empty") : std::string(); }, "PATH");
+}
+
 void useOneLineErrors(CLI::App& app) {
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         // The message quotes what was typed, which may be anything: it is cut to stay one line.
         return "error: " + quotedText(error.what(), 4 * kQuotedTextLimit) + " (see --help)\n";
     });
+}
+
+void listExitCodes(CLI::App& app) {
+    app.footer("Exit codes:\n"
+               "  0  the run or command ended as asked (also after --help)\n"
+               "  1  a script step failed; a headless run could not save the progress; a level file failed\n"
+               "     (levels validate, levels shots); a profile command failed; a ride lost its bicycle\n"
+               "  2  the command line cannot be used (a bad option or value, a script that cannot be read,\n"
+               "     a level past its mode's count), or no window can be opened\n"
+               "  3  the --report file could not be written\n"
+               "  4  the --screenshot file could not be written");
 }
 
 std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {

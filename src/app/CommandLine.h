@@ -12,10 +12,15 @@ namespace vd {
 // naming the allowed values ("--seconds: must be a number from 0 to 3600, not 'nan'").
 CLI::Validator numberIn(double min, double max);
 CLI::Validator wholeNumberIn(double min, double max);
+// A check for a file or folder option: an empty path is refused, not taken as "none" or "here".
+CLI::Validator nonEmptyPath();
 
 // Makes every later command line error on `app` and its subcommands one line; set it before
 // adding the subcommands, which copy it.
 void useOneLineErrors(CLI::App& app);
+
+// The exit codes of vardune and its subcommands, listed under --help.
+void listExitCodes(CLI::App& app);
 
 // Parses the command line and runs the subcommand it names. Returns nothing when the game itself
 // is to run, else the exit code to end with: a subcommand's own, 0 after --help, 2 for a command

@@ -15,16 +15,17 @@ int main(int argc, char** argv) {
     CLI::App app{"Vardune: a BMX stunt-and-race game"};
     vd::useOneLineErrors(app);
     app.set_version_flag("--version", "vardune " + std::string(vd::kGameVersion), "Print the version and exit");
+    vd::listExitCodes(app);
     vd::GameOptions options;
     std::int64_t frames = 0;
     app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s frame time");
     app.add_flag("--fixed-frame-time", options.fixedFrameTime, "In the window too, run at a fixed 1/60 s frame time (repeatable screenshots)");
     auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(vd::wholeNumberIn(0, 1e8));
-    app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file");
-    app.add_option("--script", options.scriptPath, "Run the automation commands in this file");
-    app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the last frame (with --frames) to this file");
-    app.add_option("--audio-out", options.audioOutPath, "Write the sound to this WAV file (16-bit stereo) instead of playing it");
-    app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log");
+    app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file")->check(vd::nonEmptyPath());
+    app.add_option("--script", options.scriptPath, "Run the automation commands in this file")->check(vd::nonEmptyPath());
+    app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the last frame (with --frames) to this file")->check(vd::nonEmptyPath());
+    app.add_option("--audio-out", options.audioOutPath, "Write the sound to this WAV file (16-bit stereo) instead of playing it")->check(vd::nonEmptyPath());
+    app.add_option("--data-dir", options.dataDir, "Folder for the profile and the log")->check(vd::nonEmptyPath());
     auto* seedOption = app.add_option("--seed", options.seed, "Seed for the random numbers")->check(vd::wholeNumberIn(0, 4294967295.0));
     app.add_option("--ads", options.ads, "Advertisements: always load, never load, test mode (none), or random by the fill rate")
         ->check(CLI::IsMember({"always", "never", "test", "random"}));
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
         if (*vehicleOption) options.ride->vehicle = vehicle;
         if (*environmentOption) options.ride->environment = environment;
         options.ride->rampShot = rampShot;
+        if (const std::optional<std::string> problem = vd::rideStartProblem(*options.ride)) {
+            std::cerr << "error: " << *problem << '\n';
+            return 2;
+        }
     }
     if (*maxSecondsOption) options.maxSeconds = maxSeconds;
     if (*autopilotOption) options.autopilot = autopilot == "keyboard" ? vd::RaceBot::Keyboard : vd::RaceBot::Autopilot;

@@ -115,12 +115,9 @@ int runGame(const GameOptions& options) {
         engine.runFrame(presentation->frameSeconds());
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    int exitCode = 0;
     if (runner) runner->runEnded();
-    if (runner && runner->failed()) {
-        std::cerr << "error: " << runner->failure() << '\n';
-        exitCode = 1;
-    }
+    // A failed script step has said why in its log line, on stderr too.
+    int exitCode = runner && runner->failed() ? 1 : 0;
     if (presentation->screenshotFailed()) {
         std::cerr << "error: the screenshot " << options.screenshotPath << " was not written\n";
         exitCode = exitCode ? exitCode : 4;

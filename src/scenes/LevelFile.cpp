@@ -1,17 +1,28 @@
 #include "scenes/LevelFile.h"
 
+#include "platform/core/NumberText.h"
+#include "platform/os/RegularFile.h"
+#include "scenes/LevelJson.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <unordered_set>
 
 namespace vd {
 namespace {
 
 using nlohmann::json;
+
+// A text from the file as a refusal quotes it: at most 80 characters, control characters escaped.
+std::string inQuotes(const std::string& text) {
+    std::string out = quotedText(text);
+    out.insert(out.begin(), '"');
+    out += '"';
+    return out;
+}
 
 // The first fault met, with the path of the field it is in.
 struct LevelError {
@@ -87,8 +98,9 @@ public:
         if (v.x <= 0.0f || v.y <= 0.0f || v.z <= 0.0f) fail(key, "every side must be greater than 0");
         return v;
     }
-    // Each entry of an optional array, read by `read(entry, path)`.
-    template <typename T, typename Read> std::vector<T> list(const char* key, Read read, bool required = false) const {
+    // Each entry of an array of at most `limit` entries, read by `read(entry, path)`.
+    template <typename T, typename Read>
+    std::vector<T> list(const char* key, std::size_t limit, Read read, bool required = false) const {
         std::vector<T> out;
         if (!has(key)) {
             if (required) fail(key, "missing");
@@ -96,6 +108,9 @@ public:
         }
         const json& array = object_.at(key);
         if (!array.is_array()) fail(key, "expected a list");
+        if (array.size() > limit)
+            fail(key, "at most " + std::to_string(limit) + " entries, not " + std::to_string(array.size()));
+        out.reserve(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) out.push_back(read(array[i], path(key) + "[" + std::to_string(i) + "]"));
         return out;
     }
@@ -105,9 +120,16 @@ public:
             throw LevelError{where, "expected a finite number"};
         return v.get<float>();
     }
+    // A point or a size in metres: inside the world's bounds.
     static glm::vec3 vec3(const json& v, const std::string& where) {
         if (!v.is_array() || v.size() != 3) throw LevelError{where, "expected 3 numbers [x, y, z]"};
-        return {finite(v[0], where + "[0]"), finite(v[1], where + "[1]"), finite(v[2], where + "[2]")};
+        glm::vec3 out;
+        for (int i = 0; i < 3; ++i) {
+            const std::string axis = where + "[" + std::to_string(i) + "]";
+            out[i] = finite(v[static_cast<std::size_t>(i)], axis);
+            if (std::abs(out[i]) > kLevelReach) throw LevelError{axis, "more than " + std::to_string(static_cast<int>(kLevelReach)) + " m from the origin"};
+        }
+        return out;
     }
 
 private:
@@ -131,9 +153,9 @@ TrackPiece trackPiece(const json& v, const std::string& path) {
         {{"ground", TrackPiece::Kind::Ground}, {"ramp", TrackPiece::Kind::Ramp}, {"wall", TrackPiece::Kind::Wall}, {"bridge", TrackPiece::Kind::Bridge}}};
     const std::string name = f.text("kind");
     const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
-    if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall or bridge, not \"" + name + "\"");
+    if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall or bridge, not " + inQuotes(name));
     TrackPiece piece{it->second, f.vector("position"), f.size("size"), f.number("yaw", 0.0f), f.text("surface", std::string())};
-    if (!piece.surface.empty() && !isSurface(piece.surface)) f.fail("surface", "no surface called \"" + piece.surface + "\"");
+    if (!piece.surface.empty() && !isSurface(piece.surface)) f.fail("surface", "no surface called " + inQuotes(piece.surface));
     return piece;
 }
 
@@ -150,15 +172,15 @@ LevelCheckpoint checkpoint(const json& v, const std::string& path) {
 LevelProp prop(const json& v, const std::string& path) {
     const Fields f(v, path);
     LevelProp p{f.text("kind"), {f.vector("position"), f.number("yaw", 0.0f)}, f.flag("solid", true)};
-    if (!isPropKind(p.kind)) f.fail("kind", "no prop of the kind \"" + p.kind + "\"");
+    if (!isPropKind(p.kind)) f.fail("kind", "no prop of the kind " + inQuotes(p.kind));
     return p;
 }
 
 LevelRoute route(const json& v, const std::string& path) {
     const Fields f(v, path);
-    LevelRoute r{f.text("name"), f.list<glm::vec3>("waypoints", Fields::vec3, true), {}};
+    LevelRoute r{f.text("name"), f.list<glm::vec3>("waypoints", kMaxWaypoints, Fields::vec3, true), {}};
     if (r.waypoints.size() < 2) f.fail("waypoints", "a route needs at least 2 waypoints");
-    r.brakeZones = f.list<LevelBrakeZone>("brakeZones", [](const json& z, const std::string& p) {
+    r.brakeZones = f.list<LevelBrakeZone>("brakeZones", kMaxBrakeZones, [](const json& z, const std::string& p) {
         const Fields zf(z, p);
         return LevelBrakeZone{box(z, p), zf.positive("speed", 15.0f)};
     });
@@ -172,7 +194,7 @@ LevelAnimated animated(const json& v, const std::string& path) {
         {{"bird", Kind::Bird}, {"sign", Kind::Sign}, {"water", Kind::Water}, {"car", Kind::Car}}};
     const std::string name = f.text("kind");
     const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
-    if (it == kinds.end()) f.fail("kind", "expected bird, sign, water or car, not \"" + name + "\"");
+    if (it == kinds.end()) f.fail("kind", "expected bird, sign, water or car, not " + inQuotes(name));
     LevelAnimated a;
     a.kind = it->second;
     a.at = {f.vector("position"), f.number("yaw", 0.0f)};
@@ -207,7 +229,7 @@ MissionKind missionKind(const Fields& f) {
     if (kind == "untimed") return MissionKind::Untimed;
     if (kind == "timed") return MissionKind::Timed;
     if (kind == "survival") return MissionKind::Survival;
-    f.fail("kind", "expected untimed, timed or survival, not \"" + kind + "\"");
+    f.fail("kind", "expected untimed, timed or survival, not " + inQuotes(kind));
 }
 
 template <typename T> bool named(const std::vector<T>& list, const std::string& name) {
@@ -215,10 +237,10 @@ template <typename T> bool named(const std::vector<T>& list, const std::string& 
 }
 
 template <typename T> void requireUniqueNames(const Fields& f, const char* key, const std::vector<T>& list) {
+    std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < list.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (list[i].name == list[j].name)
-                f.fail(std::string(key) + "[" + std::to_string(i) + "].name", "the name \"" + list[i].name + "\" is used twice");
+        if (!seen.insert(list[i].name).second)
+            f.fail(std::string(key) + "[" + std::to_string(i) + "].name", "the name " + inQuotes(list[i].name) + " is used twice");
 }
 
 LevelData read(const json& document, const std::string& file) {
@@ -233,49 +255,48 @@ LevelData read(const json& document, const std::string& file) {
     if (f.has("storyCamera")) level.storyCamera = camera(document["storyCamera"], "storyCamera", false);
     if (f.required("start").is_array()) f.fail("start", "exactly one start marker, an object");
     level.start = placement(f.required("start"), "start");
-    level.track = f.list<TrackPiece>("track", trackPiece, true);
+    level.track = f.list<TrackPiece>("track", kMaxTrackPieces, trackPiece, true);
     if (level.track.empty()) f.fail("track", "a level needs at least one piece of track");
-    level.checkpoints = f.list<LevelCheckpoint>("checkpoints", checkpoint, true);
+    level.checkpoints = f.list<LevelCheckpoint>("checkpoints", kMaxCheckpoints, checkpoint, true);
     if (level.checkpoints.empty()) f.fail("checkpoints", "a level needs at least the finish checkpoint");
-    level.coins = f.list<glm::vec3>("coins", Fields::vec3);
-    level.healthKits = f.list<LevelHealthKit>("healthKits", [](const json& v, const std::string& p) {
+    level.coins = f.list<glm::vec3>("coins", kMaxCoins, Fields::vec3);
+    level.healthKits = f.list<LevelHealthKit>("healthKits", kMaxHealthKits, [](const json& v, const std::string& p) {
         const Fields k(v, p);
         return LevelHealthKit{k.vector("position"), k.positive("heal", 30.0f)};
     });
-    level.fallZones = f.list<LevelBox>("fallZones", box);
-    level.cameras = f.list<LevelCamera>("cameras", [](const json& v, const std::string& p) { return camera(v, p, true); });
+    level.fallZones = f.list<LevelBox>("fallZones", kMaxFallZones, box);
+    level.cameras = f.list<LevelCamera>("cameras", kMaxCameras, [](const json& v, const std::string& p) { return camera(v, p, true); });
     requireUniqueNames(f, "cameras", level.cameras);
-    level.rampCuts = f.list<LevelRampCut>("rampCuts", [](const json& v, const std::string& p) {
+    level.rampCuts = f.list<LevelRampCut>("rampCuts", kMaxRampCuts, [](const json& v, const std::string& p) {
         const Fields r(v, p);
         return LevelRampCut{box(r.required("trigger"), r.path("trigger")), r.text("camera")};
     });
     for (std::size_t i = 0; i < level.rampCuts.size(); ++i)
         if (!named(level.cameras, level.rampCuts[i].camera))
-            f.fail("rampCuts[" + std::to_string(i) + "].camera", "no camera named \"" + level.rampCuts[i].camera + "\" in cameras");
-    level.props = f.list<LevelProp>("props", prop);
-    level.routes = f.list<LevelRoute>("routes", route);
+            f.fail("rampCuts[" + std::to_string(i) + "].camera", "no camera named " + inQuotes(level.rampCuts[i].camera) + " in cameras");
+    level.props = f.list<LevelProp>("props", kMaxProps, prop);
+    level.routes = f.list<LevelRoute>("routes", kMaxRoutes, route);
     requireUniqueNames(f, "routes", level.routes);
-    level.aiRiders = f.list<LevelAiRider>("aiRiders", [](const json& v, const std::string& p) {
+    level.aiRiders = f.list<LevelAiRider>("aiRiders", kMaxAiRiders, [](const json& v, const std::string& p) {
         const Fields a(v, p);
         const std::optional<float> pace = a.has("maximumSpeed") ? std::optional(a.positive("maximumSpeed")) : std::nullopt;
         return LevelAiRider{placement(a.required("start"), a.path("start")), a.text("route"), pace};
     });
-    if (level.aiRiders.size() > 2) f.fail("aiRiders", "at most 2 AI riders");
     for (std::size_t i = 0; i < level.aiRiders.size(); ++i)
         if (!named(level.routes, level.aiRiders[i].route))
-            f.fail("aiRiders[" + std::to_string(i) + "].route", "no route named \"" + level.aiRiders[i].route + "\" in routes");
+            f.fail("aiRiders[" + std::to_string(i) + "].route", "no route named " + inQuotes(level.aiRiders[i].route) + " in routes");
     if (f.has("laps")) {
         const Fields laps(document["laps"], "laps");
         level.laps = LevelLaps{laps.count("count", 2), box(laps.required("line"), laps.path("line")),
                                box(laps.required("checker"), laps.path("checker"))};
     }
-    level.animated = f.list<LevelAnimated>("animated", animated);
-    level.hazards = f.list<LevelPlacement>("hazards", placement);
+    level.animated = f.list<LevelAnimated>("animated", kMaxAnimated, animated);
+    level.hazards = f.list<LevelPlacement>("hazards", kMaxHazards, placement);
     if (f.has("startTape")) level.startTape = checkpoint(document["startTape"], "startTape");
-    level.curtains = f.list<LevelBox>("curtains", box);
-    level.ballDrops = f.list<LevelBallDrop>("ballDrops", [](const json& v, const std::string& p) {
+    level.curtains = f.list<LevelBox>("curtains", kMaxCurtains, box);
+    level.ballDrops = f.list<LevelBallDrop>("ballDrops", kMaxBallDrops, [](const json& v, const std::string& p) {
         const Fields d(v, p);
-        LevelBallDrop drop{box(d.required("trigger"), d.path("trigger")), d.list<glm::vec3>("balls", Fields::vec3, true)};
+        LevelBallDrop drop{box(d.required("trigger"), d.path("trigger")), d.list<glm::vec3>("balls", kMaxBalls, Fields::vec3, true)};
         if (drop.balls.empty()) d.fail("balls", "a ball drop needs at least one ball");
         return drop;
     });
@@ -295,13 +316,14 @@ bool isSurface(const std::string& surface) {
 }
 
 std::optional<LevelData> parseLevel(const std::string& text, const std::string& file, std::string& error) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = file + ": (top): not valid JSON";
+    JsonFault fault;
+    const std::optional<json> document = parseStrictJson(text, fault);
+    if (!document) {
+        error = file + ": " + fault.field + ": " + fault.why;
         return std::nullopt;
     }
     try {
-        return read(document, file);
+        return read(*document, file);
     } catch (const LevelError& e) {
         error = file + ": " + e.field + ": " + e.why;
         return std::nullopt;
@@ -309,15 +331,19 @@ std::optional<LevelData> parseLevel(const std::string& text, const std::string& 
 }
 
 std::optional<LevelData> loadLevelFile(const std::string& path, std::string& error) {
-    const std::string file = std::filesystem::path(path).filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = file + ": (top): cannot be read";
+    const std::string file = quotedText(std::filesystem::path(path).filename().string());
+    std::optional<std::string> text;
+    try {
+        text = readRegularFile(path, kMaxLevelFileBytes);
+    } catch (const std::exception& why) {
+        error = file + ": (top): cannot be read: " + why.what();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseLevel(text.str(), file, error);
+    if (!text) {
+        error = file + ": (top): cannot be read: no such file";
+        return std::nullopt;
+    }
+    return parseLevel(*text, file, error);
 }
 
 } // namespace vd

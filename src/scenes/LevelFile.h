@@ -5,6 +5,7 @@
 // fails is refused whole with one "FILE: FIELD: why" message.
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,29 @@ struct LevelData {
     std::vector<LevelBox> curtains;      // riding in fades the screen in from black, once each
     std::vector<LevelBallDrop> ballDrops;
 };
+
+// The most a level file may hold, far above what a real level needs (the shipped ones are at most
+// 16 KB, with 24 track pieces, 27 coins and 69 props), so that any level that reads is built in
+// well under a second and a few megabytes. Past a limit the file is refused naming the field.
+constexpr std::size_t kMaxLevelFileBytes = 256 * 1024;
+constexpr float kLevelReach = 1000.0f; // m: every position and size lies within this of the origin
+constexpr std::size_t kMaxTrackPieces = 200;
+constexpr std::size_t kMaxCheckpoints = 100;
+constexpr std::size_t kMaxCoins = 300;
+constexpr std::size_t kMaxHealthKits = 50;
+constexpr std::size_t kMaxFallZones = 50;
+constexpr std::size_t kMaxCameras = 20;
+constexpr std::size_t kMaxRampCuts = 20;
+constexpr std::size_t kMaxProps = 300;
+constexpr std::size_t kMaxRoutes = 8;
+constexpr std::size_t kMaxWaypoints = 200; // per route
+constexpr std::size_t kMaxBrakeZones = 50; // per route
+constexpr std::size_t kMaxAiRiders = 2;
+constexpr std::size_t kMaxAnimated = 50;
+constexpr std::size_t kMaxHazards = 50;
+constexpr std::size_t kMaxCurtains = 50;
+constexpr std::size_t kMaxBallDrops = 20;
+constexpr std::size_t kMaxBalls = 50; // per drop
 
 // Parses level JSON text; `file` names it in messages. Returns nothing and sets `error` to
 // "FILE: FIELD: why" when a field is missing, malformed or names nothing.

@@ -1,10 +1,14 @@
 #include "scenes/RideStart.h"
 
+#include "scenes/LevelRules.h"
 #include "scenes/RampShot.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Random.h"
 #include "profile/PlayerDataController.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace vd {
 
@@ -14,6 +18,21 @@ std::optional<GAME_MODES> parseGameMode(std::string_view name) {
     for (const auto& [text, mode] : modes)
         if (text == name) return mode;
     return std::nullopt;
+}
+
+std::optional<std::string> rideStartProblem(const RideStart& start) {
+    if (start.mode == GAME_MODES::FREE) return std::nullopt; // one endless track, whatever the number
+    const LevelList list = start.mode == GAME_MODES::CARTOON ? LevelList::Race : LevelList::Story;
+    std::error_code unlisted;
+    int count = 0;
+    // Every file of the list counts, a refused one too: it keeps its number.
+    for (const auto& file : levelFilesIn(BuildSettings::assetDir() + "/levels", unlisted))
+        count += levelListOf(file.filename().string()) == list ? 1 : 0;
+    if (start.level <= count) return std::nullopt;
+    std::string mode = toString(start.mode); // "CAMPAIGN", named as --mode takes it
+    std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "--level: the " + mode + " mode has " + std::to_string(count) + " levels, not " +
+           std::to_string(start.level);
 }
 
 void applyRideStart(const RideStart& start) {

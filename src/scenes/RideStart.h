@@ -5,6 +5,7 @@
 #include "profile/MConstants.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vd {
@@ -19,6 +20,9 @@ struct RideStart {
 
 // "free", "level", "campaign", "cartoon".
 std::optional<GAME_MODES> parseGameMode(std::string_view name);
+// Why the game cannot start this ride ("--level: the level mode has 30 levels, not 31"), or
+// nothing: a level past its mode's list would play the last one and pay for one that is not.
+std::optional<std::string> rideStartProblem(const RideStart& start);
 void applyRideStart(const RideStart& start);
 
 } // namespace vd

@@ -30,6 +30,14 @@ TEST(CommandLineTest, BadOptionsAreOneLineNamingTheOptionAndItsValues) {
         {{"ride", "--screenshot", "ride.png"}, "--screenshot requires --window"},
         {{"ride", "--quality", "3"}, "--quality requires --window"},
         {{"ride", "--throttle", std::string(100000, '9')}, "--throttle: must be a number from -1 to 1, not '9999"},
+        // An empty path is no path: not the home data folder, not "no script", not "no report".
+        {{"--headless", "--data-dir", ""}, "--data-dir: must not be empty"},
+        {{"--headless", "--script", ""}, "--script: must not be empty"},
+        {{"--headless", "--report", ""}, "--report: must not be empty"},
+        {{"--headless", "--screenshot", ""}, "--screenshot: must not be empty"},
+        // Past the last level the ride would play the last one and pay for one that is not there.
+        {{"--headless", "--mode", "level", "--level", "31"}, "--level: the level mode has 30 levels, not 31"},
+        {{"--headless", "--mode", "cartoon", "--level", "99"}, "--level: the cartoon mode has 30 levels, not 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -41,6 +49,22 @@ TEST(CommandLineTest, BadOptionsAreOneLineNamingTheOptionAndItsValues) {
         EXPECT_LT(run.err.size(), 400u) << "what was typed is cut";
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+TEST(CommandLineTest, AFailedScriptStepSaysWhyOnceAndHelpListsEveryExitCode) {
+    test::TempDir dir;
+    const std::string script = dir.write("s.txt", "expect-scene Nowhere\n");
+    const test::RunResult run = test::runVardune({"--headless", "--script", script, "--data-dir", dir.file("data")});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string why = "s.txt:1: expect-scene Nowhere: the active scene is UIScene";
+    const std::size_t first = run.err.find(why);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(why, first + 1), std::string::npos) << "said twice: " << run.err;
+
+    const test::RunResult help = test::runVardune({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* code : {"  0  ", "  1  ", "  2  ", "  3  the --report", "  4  the --screenshot"})
+        EXPECT_NE(help.out.find(code), std::string::npos) << code;
 }
 
 } // namespace

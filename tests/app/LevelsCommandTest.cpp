@@ -26,7 +26,7 @@ TEST(LevelsCommandTest, EachProblemIsOneLineAndAnyFailedFileFailsTheRun) {
                           "race-01.json: checkpoints: the chain needs a start gate and a finish, at least 2 gates\n"
                           "race-01.json: aiRiders: a race level needs 2 AI riders, it has 0\n"
                           "story-01.json: (top): not valid JSON\n"
-                          "none.json: (top): cannot be read\n"
+                          "none.json: (top): cannot be read: no such file\n"
                           "0 of 3 level files pass\n");
 }
 

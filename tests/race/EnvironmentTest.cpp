@@ -31,12 +31,13 @@ float flatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z 
 class EnvironmentSceneTest : public RaceSceneTest {
 protected:
     EnvironmentSceneTest() {
-        levels = LevelCatalogue{{testLevel("untimed", R"("props": [{"kind": "tree", "position": [12, 0, 30]}],
-            "track": [{"kind": "ground", "position": [0, 0, 40], "size": [120, 1, 160], "surface": "grass"},
-                      {"kind": "ground", "position": [0, 0.02, 40], "size": [6, 0.5, 150], "surface": "dirt"},
-                      {"kind": "ramp", "position": [0, 0.02, 30], "size": [3, 0.4, 4]},
-                      {"kind": "ramp", "position": [0, 0.02, 50], "size": [3, 0.9, 5], "yaw": 10}])")},
-                                {}, {}};
+        LevelData level = testLevel("untimed", R"("props": [{"kind": "tree", "position": [12, 0, 30]}])");
+        // The straight's field under a dirt strip with two ramps on it.
+        level.track = {{TrackPiece::Kind::Ground, {0, 0, 40}, {120, 1, 160}, 0, "grass"},
+                       {TrackPiece::Kind::Ground, {0, 0.02f, 40}, {6, 0.5f, 150}, 0, "dirt"},
+                       {TrackPiece::Kind::Ramp, {0, 0.02f, 30}, {3, 0.4f, 4}, 0, ""},
+                       {TrackPiece::Kind::Ramp, {0, 0.02f, 50}, {3, 0.9f, 5}, 10, ""}};
+        levels = LevelCatalogue{{level}, {}, {}};
     }
     // The first vertex colour of the named object's mesh under the level.
     Color colourOf(const std::string& name) {

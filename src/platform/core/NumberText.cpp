@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace vd {
@@ -37,10 +38,26 @@ std::string checkNumber(std::string_view text, const NumberRange& range) {
 }
 
 std::string quotedText(std::string_view text, std::size_t limit) {
-    std::string out(text.substr(0, limit));
-    for (char& c : out)
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    if (text.size() > limit) out += "...";
+    std::string out;
+    std::size_t characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool continuation = (byte & 0xC0) == 0x80; // inside a UTF-8 character: never cut there
+        if (!continuation && characters++ == limit) {
+            out += "...";
+            return out;
+        }
+        if (byte == '\n') out += "\\n";
+        else if (byte == '\r') out += "\\r";
+        else if (byte == '\t') out += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
     return out;
 }
 

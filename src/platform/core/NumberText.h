@@ -24,7 +24,9 @@ std::string checkNumber(std::string_view text, const NumberRange& range);
 
 // Texts quoted back in messages are cut to this many characters (a pasted megabyte stays out).
 constexpr std::size_t kQuotedTextLimit = 80;
-// `text` as it can be quoted in a one-line message: cut with "..." and line breaks shown as spaces.
+// `text` as it can be quoted in a one-line message: at most `limit` characters (never half of a
+// UTF-8 one), then "...", with control characters escaped as in JSON ("\n", "\u0000"), so that no
+// NUL, line break or terminal escape reaches a log line.
 std::string quotedText(std::string_view text, std::size_t limit = kQuotedTextLimit);
 
 } // namespace vd
