@@ -94,7 +94,7 @@ public:
         return {finite(v[0], path(key) + "[0]"), finite(v[1], path(key) + "[1]")};
     }
     glm::vec3 size(const char* key, std::optional<glm::vec3> fallback = std::nullopt) const {
-        const glm::vec3 v = vector(key, fallback);
+        const glm::vec3 v = has(key) ? bounded(object_.at(key), path(key), Bound::Side) : vector(key, fallback);
         if (v.x <= 0.0f || v.y <= 0.0f || v.z <= 0.0f) fail(key, "every side must be greater than 0");
         return v;
     }
@@ -120,17 +120,22 @@ public:
             throw LevelError{where, "expected a finite number"};
         return v.get<float>();
     }
-    // A point or a size in metres: inside the world's bounds.
-    static glm::vec3 vec3(const json& v, const std::string& where) {
+    // A point (m) within the level's reach of the origin, or a size no longer than the level is wide.
+    enum class Bound { Point, Side };
+    static glm::vec3 vec3(const json& v, const std::string& where) { return bounded(v, where, Bound::Point); }
+    static glm::vec3 bounded(const json& v, const std::string& where, Bound bound) {
         if (!v.is_array() || v.size() != 3) throw LevelError{where, "expected 3 numbers [x, y, z]"};
         glm::vec3 out;
         for (int i = 0; i < 3; ++i) {
             const std::string axis = where + "[" + std::to_string(i) + "]";
             out[i] = finite(v[static_cast<std::size_t>(i)], axis);
-            if (std::abs(out[i]) > kLevelReach) throw LevelError{axis, "more than " + std::to_string(static_cast<int>(kLevelReach)) + " m from the origin"};
+            if (bound == Bound::Point && std::abs(out[i]) > kLevelReach)
+                throw LevelError{axis, "more than " + metres(kLevelReach) + " from the origin"};
+            if (bound == Bound::Side && out[i] > 2.0f * kLevelReach) throw LevelError{axis, "longer than " + metres(2.0f * kLevelReach)};
         }
         return out;
     }
+    static std::string metres(float m) { return std::to_string(static_cast<int>(std::round(m))) + " m"; }
 
 private:
     const json& object_;
@@ -155,6 +160,14 @@ TrackPiece trackPiece(const json& v, const std::string& path) {
     const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
     if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall or bridge, not " + inQuotes(name));
     TrackPiece piece{it->second, f.vector("position"), f.size("size"), f.number("yaw", 0.0f), f.text("surface", std::string())};
+    // The whole piece stays within reach, so that the level fits the square the game builds
+    // scenery and the AI riders' navigation mesh over.
+    const glm::vec2 right(std::cos(glm::radians(piece.yaw)), -std::sin(glm::radians(piece.yaw)));
+    const glm::vec2 ahead(std::sin(glm::radians(piece.yaw)), std::cos(glm::radians(piece.yaw)));
+    const glm::vec2 half = 0.5f * glm::vec2(piece.size.x, piece.size.z);
+    const glm::vec2 corner = glm::abs(glm::vec2(piece.position.x, piece.position.z)) + glm::abs(right) * half.x + glm::abs(ahead) * half.y;
+    if (const float reach = std::max(corner.x, corner.y); reach > kLevelReach + 0.01f)
+        f.fail("", "reaches " + Fields::metres(reach) + " from the origin, more than " + Fields::metres(kLevelReach));
     if (!piece.surface.empty() && !isSurface(piece.surface)) f.fail("surface", "no surface called " + inQuotes(piece.surface));
     return piece;
 }

@@ -144,7 +144,9 @@ struct LevelData {
 // 16 KB, with 24 track pieces, 27 coins and 69 props), so that any level that reads is built in
 // well under a second and a few megabytes. Past a limit the file is refused naming the field.
 constexpr std::size_t kMaxLevelFileBytes = 256 * 1024;
-constexpr float kLevelReach = 1000.0f; // m: every position and size lies within this of the origin
+// m: everything lies within this of the origin (the shipped levels within 640 m), every size is at
+// most twice it. Wider, the AI riders' navigation mesh takes seconds to build.
+constexpr float kLevelReach = 750.0f;
 constexpr std::size_t kMaxTrackPieces = 200;
 constexpr std::size_t kMaxCheckpoints = 100;
 constexpr std::size_t kMaxCoins = 300;

@@ -38,8 +38,12 @@ TEST(LevelFileLimitsTest, LongListsFarPointsAndAmbiguousJsonAreRefusedInOneLine)
         {with(R"("routes": [{"name": "r", "waypoints": )" + listOf(kMaxWaypoints + 1, "[0, 0, 1]") + "}]"),
          "l.json: routes[0].waypoints: at most 200 entries, not 201"},
         {with(R"("aiRiders": )" + listOf(3, R"({"start": {"position": [1, 0, 0]}, "route": "r"})")), "l.json: aiRiders: at most 2 entries, not 3"},
-        {with(R"("coins": [[0, 0, 1], [0, 0, 1000.5]])"), "l.json: coins[1][2]: more than 1000 m from the origin"},
-        {with(R"("fallZones": [{"position": [0, -5, 0], "size": [2000, 1, 2]}])"), "l.json: fallZones[0].size[0]: more than 1000 m from the origin"},
+        // The level fits in a square 1500 m across.
+        {with(R"("coins": [[0, 0, 1], [0, 0, -750.5]])"), "l.json: coins[1][2]: more than 750 m from the origin"},
+        {with(R"("fallZones": [{"position": [0, -5, 0], "size": [1501, 1, 2]}])"), "l.json: fallZones[0].size[0]: longer than 1500 m"},
+        {R"({"name": "L", "mission": {"time": 30}, "start": {"position": [0, 0, 0]}, "checkpoints": [{"position": [0, 0, 5]}],
+            "track": [{"kind": "ground", "position": [0, 0, 0], "size": [10, 1, 10]}, {"kind": "ground", "position": [700, 0, 0], "size": [10, 1, 200], "yaw": 90}]})",
+         "l.json: track[1]: reaches 800 m from the origin, more than 750 m"},
         // Duplicate keys, which the parser would settle by keeping the last.
         {with(R"("name": "Other")"), "l.json: name: the key appears twice in one object"},
         {R"({"name": "L", "mission": {"time": 30}, "start": {"position": [0, 0, 0]}, "checkpoints": [{"position": [0, 0, 5]}],
