@@ -13,9 +13,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/os/Application.h"
+#include "platform/os/Notice.h"
 #include "platform/os/Share.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/services/CarKitSettings.h"
+#include "profile/PlayerDataController.h"
 #include "profile/PromoClickController.h"
 
 namespace vd {
@@ -35,6 +37,8 @@ const char* analyticsPosition(MenuNames screen) {
     return "MainMenu";
 }
 
+constexpr float kReplacedProfileNoticeSeconds = 10.0f;
+
 } // namespace
 
 void MainMenuManager::awake() { Instance = this; }
@@ -42,6 +46,10 @@ void MainMenuManager::awake() { Instance = this; }
 void MainMenuManager::start() {
     // Shown only while the ad scheduler runs in test mode.
     menu::setShown(testingadimage, menu::adsInTestMode());
+    // The first menu after a damaged profile file was replaced says so, and where the old one is.
+    if (PlayerDataController::Instance)
+        if (const std::optional<std::string> notice = PlayerDataController::Instance->takeReplacedFileNotice())
+            Notice::show(*notice, kReplacedProfileNoticeSeconds);
 }
 
 void MainMenuManager::onEnable() {

@@ -8,7 +8,9 @@
 #include "profile/ProfileCodec.h"
 #include "profile/SaveFile.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace vd {
 
@@ -29,11 +31,12 @@ void PlayerDataController::Load() {
         return replaceDamaged(std::nullopt, error.what()); // not a regular file, or it cannot be opened
     }
     if (!bytes) {
+        // A first save that fails (a full disk, a folder that cannot be written) is no damaged
+        // file: the fresh profile stays, and the next save tries again.
         try {
             return LoadSaveDeafultData();
         } catch (const std::exception& error) {
-            Log::error("Could not start a fresh profile: ", error.what());
-            return rebuildAfterDamage();
+            return useStandIn(std::string("Could not start a fresh profile: ") + error.what());
         }
     }
     try {
@@ -60,15 +63,28 @@ void PlayerDataController::rebuildAfterDamage() {
     try {
         LoadSaveCorruptedData();
     } catch (const std::exception& again) {
-        // No holder to build from: an empty profile keeps the game running until the scene is
-        // fixed, and is never saved.
-        Log::error("Cannot build a profile: ", again.what());
-        playerData = PlayerDataSerializeable{};
-        playerData.CarsList.emplace();
-        playerData.StarsList.emplace();
-        playerData.envioronmentList.emplace();
-        standIn_ = true;
+        useStandIn(std::string("Cannot build a profile: ") + again.what());
     }
+}
+
+void PlayerDataController::useStandIn(const std::string& why) {
+    // No holder to build from: an empty profile keeps the game running until the scene is fixed,
+    // and is never saved.
+    Log::error(why);
+    playerData = PlayerDataSerializeable{};
+    playerData.CarsList.emplace();
+    playerData.StarsList.emplace();
+    playerData.envioronmentList.emplace();
+    standIn_ = true;
+}
+
+std::optional<std::string> PlayerDataController::takeReplacedFileNotice() {
+    if (!damaged_.path() || std::exchange(replacedFileTold_, true)) return std::nullopt;
+    // Folder and name on lines of their own: a long data folder still fits the screen.
+    const std::filesystem::path old(damaged_.keptAs() ? *damaged_.keptAs() : *damaged_.path());
+    const std::string where = damaged_.keptAs() ? "The old file is kept in " + old.parent_path().string() + "\nas " + old.filename().string()
+                                                : "The old file stays in " + old.parent_path().string() + "\nuntil there is room to keep it aside";
+    return "Your profile could not be read, so a new one was started.\n" + where + ".";
 }
 
 const PlayerData* PlayerDataController::findHolder() const {
@@ -102,7 +118,7 @@ PlayerDataSerializeable PlayerDataController::profileFromHolder(const PlayerData
 
 void PlayerDataController::LoadSaveDeafultData() {
     playerData = profileFromHolder(holder());
-    if (!Save()) throw std::runtime_error("the fresh profile could not be written");
+    Save();
 }
 
 void PlayerDataController::LoadSaveCorruptedData() {

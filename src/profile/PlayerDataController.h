@@ -33,6 +33,11 @@ public:
     bool Save();
 
     std::string path() const;
+    // The unreadable file this profile replaced; its path is empty after a start that read the
+    // file or found none.
+    const DamagedFile& replacedFile() const { return damaged_; }
+    // What to tell the player about a replaced file: once, then nothing.
+    std::optional<std::string> takeReplacedFileNotice();
 
 protected:
     void awake() override;
@@ -42,10 +47,12 @@ private:
     const PlayerData& holder() const; // throws when it is missing
     void replaceDamaged(std::optional<std::string> bytes, const std::string& reason);
     void rebuildAfterDamage();
+    void useStandIn(const std::string& why);
     PlayerDataSerializeable profileFromHolder(const PlayerData& holder) const;
 
-    DamagedFile damaged_; // the unreadable file this profile replaces, until it is kept aside
+    DamagedFile damaged_; // the unreadable file this profile replaces
     bool standIn_ = false;
+    bool replacedFileTold_ = false;
 };
 
 } // namespace vd

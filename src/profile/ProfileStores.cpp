@@ -88,8 +88,17 @@ void addProfileStores(Scene& scene) {
     if (!PromoDataController::Instance) addPromoDataController(scene);
     addAdsAndAnalytics(scene);
     Report::addSection("profile", [](nlohmann::json& out) {
-        out = PlayerDataController::Instance ? nlohmann::json(profileToJson(PlayerDataController::Instance->playerData))
-                                             : nlohmann::json(nullptr);
+        const PlayerDataController* store = PlayerDataController::Instance.get();
+        if (!store) {
+            out = nullptr;
+            return;
+        }
+        out = profileToJson(store->playerData);
+        // After an unreadable file: which it was, why, and where its copy is (null until kept).
+        if (const DamagedFile& replaced = store->replacedFile(); replaced.path())
+            out["damaged_file"] = {{"path", *replaced.path()},
+                                   {"why", replaced.reason()},
+                                   {"kept_as", replaced.keptAs() ? nlohmann::json(*replaced.keptAs()) : nlohmann::json(nullptr)}};
     });
 }
 

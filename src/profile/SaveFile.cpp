@@ -121,13 +121,16 @@ void DamagedFile::set(std::string path, std::optional<std::string> bytes, std::s
     path_ = std::move(path);
     bytes_ = std::move(bytes);
     reason_ = std::move(reason);
+    keptAs_.reset();
+    waiting_ = true;
 }
 
 bool DamagedFile::kept() {
-    if (!path_) return true;
-    if (!SaveFile::keepDamaged(*path_, bytes_, reason_)) return false;
-    path_.reset();
+    if (!waiting_) return true;
+    keptAs_ = SaveFile::keepDamaged(*path_, bytes_, reason_);
+    if (!keptAs_) return false;
     bytes_.reset();
+    waiting_ = false;
     return true;
 }
 

@@ -48,10 +48,18 @@ public:
     // Whether nothing waits to be kept any more; tries to keep the waiting file first.
     bool kept();
 
+    // The unreadable file that was set, if any, why it could not be read, and where its copy is
+    // (nothing until it could be kept).
+    const std::optional<std::string>& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+    const std::optional<std::string>& keptAs() const { return keptAs_; }
+
 private:
     std::optional<std::string> path_;
     std::optional<std::string> bytes_;
     std::string reason_;
+    std::optional<std::string> keptAs_;
+    bool waiting_ = false;
 };
 
 } // namespace vd

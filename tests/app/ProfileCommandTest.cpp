@@ -125,7 +125,31 @@ TEST(ProfileCommandTest, AHeadlessRunThatCannotSaveExitsWithOne) {
     const RunResult run = runVardune({"--headless", "--frames", "3", "--data-dir", notAFolder, "--report", dir.file("r.json")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("error: Could not save " + notAFolder + "/GameState.Gd"), std::string::npos) << run.err;
-    EXPECT_EQ(nlohmann::json::parse(readFile(dir.file("r.json")))["frames"], 3) << "the game ran";
+    const auto report = nlohmann::json::parse(readFile(dir.file("r.json")));
+    EXPECT_EQ(report["frames"], 3) << "the game ran";
+    // A first save that failed is no damaged file: the fresh profile, not the generous one.
+    EXPECT_EQ(report["profile"]["PlayerGold"], 500);
+    EXPECT_EQ(report["profile"]["LastUnlockedLevel"], 1);
+    EXPECT_FALSE(report["profile"].contains("damaged_file"));
+}
+
+// A profile cut short: one line says where it is kept, and so does the report.
+TEST(ProfileCommandTest, AHeadlessRunNamesTheCopyOfADamagedProfileOnceAndInTheReport) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    std::filesystem::create_directory(data);
+    const std::string cut = readFile(VARDUNE_FIXTURE_DIR "/nrbf/played_profile.Gd").substr(0, 200);
+    dir.write("data/GameState.Gd", cut);
+    const RunResult run = runVardune({"--headless", "--frames", "3", "--data-dir", data, "--report", dir.file("r.json")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto damaged = nlohmann::json::parse(readFile(dir.file("r.json")))["profile"]["damaged_file"];
+    ASSERT_TRUE(damaged.is_object());
+    EXPECT_EQ(damaged["path"], data + "/GameState.Gd");
+    const std::string copy = damaged["kept_as"];
+    EXPECT_EQ(readFile(copy), cut);
+    const std::size_t said = run.err.find("kept it as " + copy);
+    ASSERT_NE(said, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(copy, said + copy.size()), std::string::npos) << "said once: " << run.err;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/os/DataFolder.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -80,6 +81,24 @@ TEST(LogTest, TheFileTurnsIntoTheOldOneAtAMegabyte) {
     EXPECT_EQ(std::filesystem::file_size(Log::rotatedPath(full)), Log::kRotateBytes);
     EXPECT_NE(test::readFile(full).find("[info] next run"), std::string::npos);
     EXPECT_LT(std::filesystem::file_size(full), 100u);
+}
+
+// A log that takes no lines (a full disk: /dev/full fails every write with ENOSPC, a folder that
+// cannot be written) says so once on stderr, even when the log lines themselves are kept off it.
+TEST(LogTest, AFileThatTakesNoLinesIsSaidOnceOnStderr) {
+    test::TempDir dir;
+    for (const std::string& path : {std::string("/dev/full"), dir.file("no-folder/vardune.log")}) {
+        SCOPED_TRACE(path);
+        Log::setQuiet(true);
+        testing::internal::CaptureStderr();
+        Log::setFile(path);
+        for (int i = 0; i < 3; ++i) Log::info("line ", i);
+        Log::setFile("");
+        Log::setQuiet(false);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("[warning] cannot write the log file " + path + " (", 0), 0u) << err;
+    }
 }
 
 } // namespace

@@ -90,7 +90,14 @@ TEST_F(ProfileStoreTest, UnreadableFilesGiveTheDamagedFileProfileAndAreKeptBesid
         if (folder) EXPECT_TRUE(std::filesystem::is_directory(kept)); // moved aside, as it cannot be copied
         else EXPECT_EQ(readFile(kept), c.bytes);
         EXPECT_TRUE(log.contains("kept it as " + kept));
+        EXPECT_EQ(store.replacedFile().keptAs(), kept);
     }
+    // The player is told once, naming where the old file is kept.
+    PlayerDataController& store = *PlayerDataController::Instance;
+    const std::optional<std::string> notice = store.takeReplacedFileNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("as " + std::filesystem::path(newestDamagedCopy()).filename().string()), std::string::npos) << *notice;
+    EXPECT_FALSE(store.takeReplacedFileNotice());
 }
 
 TEST_F(ProfileStoreTest, OlderFileIsMigratedInMemoryAndReachesTheFileWithTheNextSave) {
@@ -249,6 +256,21 @@ void withFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
     body();
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// Without a profile yet, a first save that fails is no damaged file: the fresh profile stands (the
+// holder's gold, level 1 the only one open) and is what the next save writes.
+TEST_F(ProfileStoreTest, AFailedFirstSaveKeepsTheFreshProfile) {
+    const auto isFresh = [](const PlayerDataController& store) {
+        return store.playerData.PlayerGold == TestHolder::kGold && store.playerData.LastUnlockedLevel == 1 && !store.replacedFile().path();
+    };
+    EXPECT_TRUE(inReadOnlyFolder(dir.path(), [&] { return isFresh(startProfileStore()); }));
+    withFileSizeLimit(64, [&] { EXPECT_TRUE(isFresh(startProfileStore())); });
+    EXPECT_FALSE(std::filesystem::exists(profilePath()));
+
+    ASSERT_TRUE(PlayerDataController::Instance->Save());
+    EXPECT_EQ(readFile(profilePath()), fixtureBytes("fresh_profile.Gd"));
+    EXPECT_TRUE(SaveFile::damagedCopies(profilePath()).empty());
 }
 
 // The damaged file stays where it is until its copy and the rebuilt profile can be written.

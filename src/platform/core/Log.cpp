@@ -3,10 +3,13 @@
 #include "platform/core/LocalTime.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace vd {
 namespace {
@@ -17,6 +20,7 @@ struct LogState {
     std::uintmax_t size = 0; // bytes in the file
     std::vector<Log::Capture*> captures;
     bool quiet = false;
+    bool unwritableTold = false; // stderr has said once that the file takes no lines
 };
 
 LogState& state() {
@@ -33,6 +37,13 @@ const char* levelName(LogLevel level) {
     return "info";
 }
 
+// Says once per file on stderr (whatever the quiet switch) that its lines are not kept: a full
+// disk or a folder that cannot be written would otherwise leave an empty log without a word.
+void tellUnwritable(LogState& s, const char* why) {
+    if (std::exchange(s.unwritableTold, true)) return;
+    std::cerr << "[warning] cannot write the log file " << s.path << " (" << why << "); its lines go to stderr only\n";
+}
+
 // Opens the file for appending, first moving a full one to "<path>.1" (replacing the older one).
 void open(LogState& s, bool full) {
     s.file.reset();
@@ -46,7 +57,7 @@ void open(LogState& s, bool full) {
     s.file = std::make_unique<std::ofstream>(s.path, std::ios::app);
     if (!*s.file) {
         s.file.reset();
-        std::cerr << "[warning] cannot open the log file " << s.path << '\n';
+        tellUnwritable(s, std::strerror(errno));
     }
 }
 
@@ -64,9 +75,11 @@ void Log::writeFile(LogLevel level, std::string_view line) {
     if (!s.file) return;
     const std::string text = localTimeText("%Y-%m-%d %H:%M:%S") + " [" + levelName(level) + "] " + std::string(line) + "\n";
     if (s.size > 0 && s.size + text.size() > kRotateBytes) open(s, true);
-    if (!s.file || !*s.file) return;
+    if (!s.file) return;
+    s.file->clear(); // a line lost to a full disk does not stop the next ones once there is room
     *s.file << text;
     s.file->flush();
+    if (!*s.file) return tellUnwritable(s, std::strerror(errno));
     s.size += text.size();
 }
 
@@ -74,6 +87,7 @@ void Log::setFile(const std::string& path) {
     LogState& s = state();
     s.file.reset();
     s.path = path;
+    s.unwritableTold = false;
     if (!path.empty()) open(s, false);
 }
 
