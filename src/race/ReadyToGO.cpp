@@ -8,10 +8,11 @@ namespace vd {
 
 void ReadyToGO::start() {
     count = 5;
+    // The flag outlives the scene: the last race's start must not start this one.
+    MConstants::isGameStarted = false;
     holdControls(true);
     const bool story = MConstants::CurrentGameMode == GAME_MODES::LEVEL || MConstants::CurrentGameMode == GAME_MODES::CAMPAIGN;
     if (LevelsManager::instance && LevelsManager::instance->ShowStoryCamera() && story) {
-        MConstants::isGameStarted = false;
         if (MissionInfo) MissionInfo->setActive(true);
         return;
     }
@@ -19,13 +20,12 @@ void ReadyToGO::start() {
 }
 
 void ReadyToGO::StartGame() {
-    MConstants::isGameStarted = true;
-    // After every component's start-up, so the AI riders the spawner makes exist by then.
-    if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) invoke([this] { ActiveAi(); }, 0.0001f);
+    if (counting_) return; // one countdown a race
+    counting_ = true;
     if (rcMobileButton && rcMobileButton->CameraSwitcher) rcMobileButton->CameraSwitcher->setActive(true);
     if (MissionInfo) MissionInfo->setActive(false);
     if (LevelsManager::instance) LevelsManager::instance->HideStoryCamera();
-    if (blackImage) blackImage->setActive(true);
+    count = 0;
     countdownStep();
 }
 
@@ -34,12 +34,29 @@ void ReadyToGO::ActiveAi() {
 }
 
 void ReadyToGO::countdownStep() {
-    if (count < 4) return; // the stepped countdown: its start value never reaches these steps
     for (const auto& text : TextArray)
         if (text) text->setActive(false);
+    if (count > kGoStep) return; // GO has had its moment
+    if (count < static_cast<int>(TextArray.size()) && TextArray[static_cast<std::size_t>(count)])
+        TextArray[static_cast<std::size_t>(count)]->setActive(true);
+    if (stepTone) stepTone(count == kGoStep);
+    if (count == kGoStep) {
+        go();
+    } else if (blackImage) {
+        blackImage->setActive(false); // shown afresh with each number
+        blackImage->setActive(true);
+    }
+    ++count;
+    invoke([this] { countdownStep(); }, stepSeconds);
+}
+
+void ReadyToGO::go() {
+    MConstants::isGameStarted = true;
     controlsReleased_ = true;
     holdControls(false);
     if (blackImage) blackImage->setActive(false);
+    // After every component's start-up, so the AI riders the spawner makes exist by then.
+    if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) invoke([this] { ActiveAi(); }, 0.0001f);
 }
 
 void ReadyToGO::holdUntilStart(Component& control) {

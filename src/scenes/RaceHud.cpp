@@ -21,6 +21,7 @@
 #include "race/ReadyToGO.h"
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
+#include "scenes/CountdownHud.h"
 #include "scenes/LevelFile.h"
 #include "scenes/RaceTouchControls.h"
 #include "scenes/RatingPopup.h"
@@ -242,6 +243,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     parts.start.rcMobileButton = &touch;
     if (auto* sticks = touch.gameObject().getComponentInChildren<mobileControls>()) parts.start.holdUntilStart(*sticks);
     cornerButtons(canvas, parts);
+    buildCountdown(canvas, parts.start);
     missionPanel(canvas, parts, played);
     pauseMenu(canvas, parts);
     reviveMenu(canvas, parts);
@@ -263,9 +265,10 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     back.spawner = &parts.spawner;
     back.hud = &parts.hud;
     // The keyboard and the pad reach the mission, pause, revive and results panels' buttons; while
-    // the ride runs (and in the seconds between the finish and the results) the arrows only steer.
-    FocusNavigator::create(50).activeWhile = [results = parts.hud.gameOverMenu] {
-        return !MConstants::isGameStarted || Time::timeScale() < 0.5f || (results && results->activeInHierarchy());
+    // the ride runs or counts down to GO (and in the seconds between the finish and the results)
+    // the arrows only steer.
+    FocusNavigator::create(50).activeWhile = [results = parts.hud.gameOverMenu, mission = parts.start.MissionInfo] {
+        return (mission && mission->activeInHierarchy()) || Time::timeScale() < 0.5f || (results && results->activeInHierarchy());
     };
 }
 

@@ -19,7 +19,8 @@ nlohmann::json runScript(const test::TempDir& dir, const std::string& script, st
     return nlohmann::json::parse(test::readFile(dir.file("r.json")));
 }
 
-// Main menu, mode screen's free ride, the garage's ride control, the first world, then pedal.
+// Main menu, mode screen's free ride, the garage's ride control, the first world, then pedal (W
+// held through the 3 s countdown, riding from GO).
 const char* const kToTheFreeRide = "press MainMenuManager.StartMenuDrive\n"
                                    "expect-menu MODE_SELCT_MENU\n"
                                    "press ModeSelectionMenu.SelectMode 1\n"
@@ -33,7 +34,7 @@ TEST(GameFlowTest, FromTheMainMenuIntoAFreeRideAndPedalAway) {
     test::TempDir dir;
     std::string shown;
     const auto report = runScript(dir, std::string("frames 2\nexpect-scene UIScene\nexpect-menu MAIN_MENU\nexpect-popup none\ndump-ui\n") +
-                                           kToTheFreeRide + "wait 0.5\nexpect-scene Vardune2\nkey w down\nwait 4\nquit\n",
+                                           kToTheFreeRide + "wait 0.5\nexpect-scene Vardune2\nkey w down\nwait 7\nquit\n",
                                   &shown);
     EXPECT_NE(shown.find("MenuCanvas/Screens/MainMenu/Play  MainMenuManager.StartMenuDrive"), std::string::npos) << shown;
     EXPECT_EQ(report["scene"], "Vardune2");

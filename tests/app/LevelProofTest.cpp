@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Level, RaceLevelProof, testing::Range(1, kLevelsPerMode
 
 // Five minutes round the endless track: block after block, never a fall through the world.
 TEST(EndlessTrackProof, TheAutopilotRidesFiveMinutesWithoutFallingThroughTheWorld) {
-    const nlohmann::json report = test::rideLevel("free", 1, true, 300.0f);
+    const nlohmann::json report = test::rideLevel("free", 1, true, 300.0f + test::kCountdownSeconds);
     const nlohmann::json& race = report["race"];
     EXPECT_EQ(race["outcome"], "running");
     EXPECT_NEAR(race["clock"].get<double>(), 300.0, 0.1);

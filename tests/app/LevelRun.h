@@ -12,6 +12,8 @@
 
 namespace vd::test {
 
+constexpr float kCountdownSeconds = 3.0f; // s of game time from the start's "3" to GO
+
 inline nlohmann::json rideLevel(const char* mode, std::size_t level, bool autopilot, float maxSeconds, const char* autopilotKind = nullptr) {
     TempDir dir;
     const auto frameCap = static_cast<long>(maxSeconds * 60.0f * 1.5f) + 600; // frames of 1/60 s, with room for the start

@@ -9,7 +9,8 @@ namespace vd {
 namespace {
 
 TEST(RaceAutopilotTest, MaxSecondsEndsARunningRaceAndTheReportSaysSo) {
-    const nlohmann::json report = test::rideLevel("level", 1, true, 5.0f);
+    // 8 s of game time: the countdown to GO, then 5 s on the race clock.
+    const nlohmann::json report = test::rideLevel("level", 1, true, 5.0f + test::kCountdownSeconds);
     EXPECT_EQ(report["race"]["outcome"], "running");
     EXPECT_NEAR(report["race"]["clock"].get<double>(), 5.0, 0.1);
     EXPECT_EQ(report["race"]["resets"], 0);

@@ -95,8 +95,9 @@ TEST_F(RaceInputTest, KeysAndGamepadDriveBesideTheRestingTouchControlsAndTheLate
     EXPECT_FLOAT_EQ(hub().Horizontal, 0.0f);
 }
 
-// Under the mission panel nothing the player does moves the bicycle or starts the clock: the
-// touch controls, the keys, the gamepad's stick and the stunt keys all wait for Start.
+// Under the mission panel and through the countdown nothing the player does moves the bicycle or
+// starts the clock: the touch controls, the keys, the gamepad's stick and the stunt keys all wait
+// for GO.
 TEST_F(RaceInputTest, UntilTheStartNoInputSourceMovesTheBicycle) {
     levels.story = {test::testLevel("timed", R"("storyCamera": {"position": [5, 5, -5], "lookAt": [0, 0, 0]})")};
     const struct {
@@ -142,12 +143,19 @@ TEST_F(RaceInputTest, UntilTheStartNoInputSourceMovesTheBicycle) {
         Input::reset();
     }
 
-    // Start gives them back: W held pedals away.
+    // Start begins the countdown, which holds them still; GO gives them back: W held from Start
+    // pedals away at GO.
     Input::setKey("w", true);
-    GameObject::findObjectOfType<ReadyToGO>()->StartGame();
+    const glm::vec3 before = at();
+    ReadyToGO& ready = *GameObject::findObjectOfType<ReadyToGO>();
+    ready.StartGame();
+    steps(145); // 2.9 s: "1" shows
+    ASSERT_TRUE(ready.countingDown());
+    EXPECT_LT(glm::distance(at(), before), 0.05f);
+    EXPECT_EQ(Timer::Instance->timerLabel->text, "00 : 49") << "the clock waits for GO";
     steps(100);
     EXPECT_GT(forwardSpeed(), 1.0f);
-    EXPECT_GT(Timer::Instance->time, 1.5f);
+    EXPECT_NEAR(Timer::Instance->time, 1.9f, 0.05f) << "counted from GO";
 }
 
 } // namespace

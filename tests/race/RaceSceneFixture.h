@@ -13,6 +13,7 @@
 #include "race/CheckPointController.h"
 #include "race/HudMenuManager.h"
 #include "race/LevelsManager.h"
+#include "race/ReadyToGO.h"
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
 #include "scenes/LevelCatalogue.h"
@@ -68,12 +69,26 @@ protected:
         DataFolder::set("");
     }
 
-    // Opens the race on story level `number` of the mode.
+    // Opens the race on story level `number` of the mode, and waits out its countdown to GO
+    // unless a mission panel holds it.
     void race(int number = 1, GAME_MODES mode = GAME_MODES::LEVEL) {
+        open(number, mode);
+        waitForGo();
+    }
+    // Opens the race and runs its first two frames, in which its start (or its mission panel) begins.
+    void open(int number, GAME_MODES mode) {
         MConstants::CurrentGameMode = mode;
         MConstants::CurrentLevelNumber = number;
         engine.scenes().loadSceneNow("Vardune2");
         steps(2);
+    }
+    // Steps through a running countdown until the race starts, and the frame after, in which the
+    // controls given back at GO start up.
+    void waitForGo() {
+        const auto* start = GameObject::findObjectOfType<ReadyToGO>();
+        if (!start || !start->countingDown()) return;
+        while (start->countingDown()) steps(1);
+        steps(1);
     }
     void steps(int count) { frames(count, kStep); }
 

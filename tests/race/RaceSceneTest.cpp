@@ -474,8 +474,10 @@ TEST_F(RaceSceneTest, AStoryCameraHoldsTheStoryLevelOnTheMissionPanelUntilStart)
     steps(100);
     EXPECT_EQ(Timer::Instance->timerLabel->text, "00 : 49") << "the clock waits, showing the level time";
     ready.StartGame();
-    EXPECT_TRUE(MConstants::isGameStarted);
     EXPECT_FALSE(ready.MissionInfo->activeSelf());
+    EXPECT_FALSE(MConstants::isGameStarted) << "the countdown runs first";
+    waitForGo();
+    EXPECT_TRUE(MConstants::isGameStarted);
     EXPECT_FALSE(GameObject::find("Level_1/StoryCamera"));
 }
 
