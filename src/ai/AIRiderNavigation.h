@@ -47,6 +47,7 @@ public:
     ObjectRef<GameObject> navigatorObject;                // state: its object, a child at (0, 0, 0)
     bool IsToBeStopped = false;                           // hold the bicycle: no throttle, no steering
     float tempMaxSpeed = 0.0f;                            // state: maximumSpeed as set up
+    float paceScale = 1.0f;                               // state: the race's catch-up share of maximumSpeed
 
 protected:
     void awake() override;

@@ -127,7 +127,7 @@ void Kovo_AICarController::feedHub(float dt) {
         hub.Horizontal = 0.0f;
         return;
     }
-    hub.Vertical = AIThrottle::vertical(gasInput, steerInput, hub.speed, hub.direction == 1.0f, limitSpeed, maximumSpeed);
+    hub.Vertical = AIThrottle::vertical(gasInput, steerInput, hub.speed, hub.direction == 1.0f, limitSpeed, maximumSpeed * paceScale);
     hub.Horizontal = smoothedSteer ? lerp(hub.Horizontal, steerInput, dt * 20.0f) : steerInput;
 }
 

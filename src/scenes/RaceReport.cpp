@@ -8,6 +8,7 @@
 #include "race/GameOverMenuManager.h"
 #include "race/HudMenuManager.h"
 #include "race/LevelsManager.h"
+#include "race/RaceCatchUp.h"
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
 
@@ -57,17 +58,25 @@ void reportRace(nlohmann::json& out, double buildSeconds) {
     if (const auto* endless = root && !level ? root->getComponent<FreemodeLevels>() : nullptr) out["blocks_passed"] = endless->blocksPassed;
     out["load_ms"] = std::round(buildSeconds * 10000.0) / 10.0;
     out["ai"] = nlohmann::json::array();
+    const auto* catchUp = GameObject::findObjectOfType<RaceCatchUp>();
+    if (catchUp) out["course_m"] = tenths(catchUp->courseLength());
     if (Velk_Demo::instance)
         for (const auto& rider : Velk_Demo::instance->Aivechicles) {
             if (!rider) continue;
             nlohmann::json entry{{"name", rider->name()}};
-            if (const auto* ai = rider->getComponent<Kovo_AICarController>())
+            if (const auto* ai = rider->getComponent<Kovo_AICarController>()) {
                 entry.update({{"waypoints_passed", ai->totalWaypointPassed},
                               {"laps", ai->lap},
                               {"longest_stuck_s", tenths(ai->longestStuckSeconds)},
                               {"resets", ai->resets},
                               {"finished", ai->finished},
                               {"finish_clock", ai->finished ? nlohmann::json(tenths(ai->finishClock)) : nlohmann::json()}});
+                // m ahead of the player (behind when negative), now and at two thirds of its race.
+                for (const auto& gap : catchUp ? catchUp->riders() : std::vector<RaceCatchUp::RiderGap>{})
+                    if (gap.rider.get() == ai)
+                        entry.update({{"gap_m", tenths(gap.gap)},
+                                      {"gap_two_thirds_m", gap.atTwoThirds ? nlohmann::json(tenths(*gap.atTwoThirds)) : nlohmann::json()}});
+            }
             out["ai"].push_back(std::move(entry));
         }
 }

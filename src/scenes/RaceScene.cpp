@@ -42,6 +42,7 @@
 #include "race/LevelsManager.h"
 #include "race/KeyboardRider.h"
 #include "race/RaceAutopilot.h"
+#include "race/RaceCatchUp.h"
 #include "race/ReadyToGO.h"
 #include "race/Timer.h"
 #include "race/Velk_Demo.h"
@@ -254,6 +255,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     buildRaceHud({hud, timer, ready, spawner, cameraViews(chase), controls}, playedLevelData(levels));
     if (raceBot == RaceBot::Autopilot) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
     if (raceBot == RaceBot::Keyboard) race.addComponent<KeyboardRider>().quitWhenSettled = autopilotQuits;
+    if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) race.addComponent<RaceCatchUp>();
 
     levelDirector(scene, levels, look);
     environmentWeather(look, chase);

@@ -11,10 +11,17 @@ namespace vd {
 namespace {
 
 constexpr int kLevelsPerMode = 30; // as the level screens number them
-// A player who takes this much longer than the autopilot over a race is beaten by an AI rider.
+// A player who takes this much longer than the autopilot over a race is beaten by an AI rider;
+// the first races forgive more.
 constexpr double kDawdlersShare = 1.4;
 // The keyboard rider may take this much longer than the autopilot, which knows the whole course.
 constexpr double kKeyboardShare = 1.3;
+constexpr double kForgivingDawdlersShare = 1.5;
+constexpr int kForgivingRaces = 3;
+// From this race on the riders are as fast as a good player: the first rider home comes in
+// within a tenth of the autopilot's time.
+constexpr int kFullPaceFrom = 12;
+constexpr double kFullPaceShare = 1.12; // about a tenth: the narrow circuits cost the riders a little more
 
 const LevelData& shippedLevel(const std::vector<LevelData>& list, int number) {
     if (number > static_cast<int>(list.size())) throw std::out_of_range("level " + std::to_string(number) + " is not shipped");
@@ -60,6 +67,17 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
     // A lap race's chain runs round the file's gates every lap.
     EXPECT_EQ(won["checkpoints_passed"], level.checkpoints.size() * lapsOf(level)) << won;
+    // The pace: the first rider's time over the course against the autopilot's, reckoned from its
+    // gap at the autopilot's finish at its pace so far (the riders stop when the race is over).
+    double closest = -1e9; // m ahead of the autopilot (behind when negative)
+    for (const auto& rider : won["ai"]) closest = std::max(closest, rider["gap_m"].get<double>());
+    const double course = won["course_m"].get<double>();
+    const double firstRidersShare = course / (course + closest);
+    if (GetParam() >= kFullPaceFrom) {
+        EXPECT_LE(firstRidersShare, kFullPaceShare) << won;
+    } else if (GetParam() <= kForgivingRaces) {
+        EXPECT_GE(firstRidersShare, kFullPaceShare) << "the first races forgive" << won;
+    }
 
     // With the player standing at the start, one AI rider rides its whole route over the finish
     // and stops the other, which raced behind it; in a lap race each rider is home at the line
@@ -77,7 +95,8 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
             EXPECT_GE(riders[k]["laps"].get<int>(), level.laps->count) << riders[k];
         } else if (riders[k]["finished"].get<bool>()) {
             EXPECT_GE(passed + 1, routeLength(level, k)) << "every waypoint before the line (the last lies past it)" << riders[k];
-            EXPECT_LE(riders[k]["finish_clock"].get<double>(), kDawdlersShare * won["clock"].get<double>()) << riders[k];
+            const double share = GetParam() <= kForgivingRaces ? kForgivingDawdlersShare : kDawdlersShare;
+            EXPECT_LE(riders[k]["finish_clock"].get<double>(), share * won["clock"].get<double>()) << riders[k];
         } else {
             EXPECT_GE(2 * passed, lapsOf(level) * routeLength(level, k)) << "at least half its race before it was stopped" << riders[k];
         }

@@ -323,11 +323,22 @@ def ball_drop(gate, height=7.0, ahead=8.0):
 
 
 def pace(n):
-    """The AI riders' speed limits (km/h) in race level n: the first rider's rises from 26.5 at
-    level 1 to 30.5 at level 30, so the early races forgive a slow rider and the late ones do not;
-    the second rider holds 2 km/h less."""
-    lead = round((26.5 + 4.0 * (n - 1) / 29.0) * 2) / 2
-    return lead, lead - 2.0
+    """The AI riders' speed limits (km/h) in race level n, the first rider's and the second's
+    1.5 km/h less. The first three races forgive a slow rider (26.5: the riders come home about a
+    fifth of the time after a rider who keeps to the autopilot's pace); from race 4 the pace rises
+    to 32 at race 10, as fast as a good rider on the starter bicycle, and on to 32.5 by race 20
+    (the lap races 1 km/h more).
+    The race's catch-up (assets/levels/README.md) then keeps the riders close to the player."""
+    if n <= 3:
+        lead = 26.5
+    elif n <= 10:
+        lead = 28.0 + 4.0 * (n - 4) / 6.0
+    else:
+        lead = 32.0 + 0.5 * (n - 10) / 20.0
+    if n % 5 == 0 and n > 3:
+        lead += 1.0  # a circuit's riders brake into each of its eight corners: 1 km/h more between them
+    lead = round(lead * 2) / 2
+    return lead, lead - 1.5
 
 
 def ai_riders(n, routes_named, z=-3.0):
