@@ -1,5 +1,6 @@
 #include "race/ReadyToGO.h"
 
+#include "platform/audio/SoundCues.h"
 #include "profile/MConstants.h"
 #include "race/LevelsManager.h"
 #include "race/Velk_Demo.h"
@@ -39,7 +40,7 @@ void ReadyToGO::countdownStep() {
     if (count > kGoStep) return; // GO has had its moment
     if (count < static_cast<int>(TextArray.size()) && TextArray[static_cast<std::size_t>(count)])
         TextArray[static_cast<std::size_t>(count)]->setActive(true);
-    if (stepTone) stepTone(count == kGoStep);
+    SoundCues::play(count == kGoStep ? SoundCue::CountdownGo : SoundCue::CountdownTick);
     if (count == kGoStep) {
         go();
     } else if (blackImage) {

@@ -3,13 +3,12 @@
 // player (story levels), or at once; then the countdown, 3 - 2 - 1 - GO, a step a second. Until
 // GO every control of the player's (touch, keys and gamepad, stunt keys) is off and the race is
 // not started, so nothing moves the bicycle and the clock stands. GO marks the race as started,
-// gives the controls back and, in the race mode, wakes the AI riders.
+// gives the controls back and, in the race mode, wakes the AI riders. Each number ticks, GO rings.
 #include "bicycle/Velk_MobileButtons.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
 
-#include <functional>
 #include <vector>
 
 namespace vd {
@@ -27,8 +26,6 @@ public:
     ObjectRef<Velk_MobileButtons> rcMobileButton;
     ObjectRef<GameObject> MissionInfo;            // mission panel with its start button
     float stepSeconds = 1.0f;                     // s of game time each step shows: a pause holds it
-    // Sounds each step: `go` for the last. Where the sound layer's countdown cues plug in.
-    std::function<void(bool go)> stepTone;
 
     void StartGame();
     void ActiveAi();
