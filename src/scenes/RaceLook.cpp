@@ -112,6 +112,7 @@ camSwitcher& chaseCameraRig() {
     Camera& around = aroundObject.addComponent<Camera>();
     around.setEnabled(false);
     aroundObject.addComponent<OrbitCamera>(); // the race's orbit view, kept ready
+    aroundObject.addComponent<LayerCullingScript>(); // it sees the small scenery all round: cull it as the chase view does
     auto& chase = rig.addComponent<camSwitcher>();
     chase.backCamera = &camera;
     chase.aroundCamera = &around;

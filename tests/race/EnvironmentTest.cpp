@@ -4,6 +4,8 @@
 #include "RaceSceneFixture.h"
 
 #include "ambience/EnvironmentLook.h"
+#include "ambience/RaceCameraCycle.h"
+#include "bicycle/camSwitcher.h"
 #include "ambience/WeatherEffcetManager.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/Camera.h"
@@ -86,13 +88,17 @@ TEST_F(EnvironmentSceneTest, TheRaceSceneTakesItsLookFromTheProfilesEnvironment)
     }
 }
 
-// The race camera draws the level's trees only so far: they stand on the layer it culls at 120 m.
-TEST_F(EnvironmentSceneTest, TheLevelsPropsStandOnTheLayersTheRaceCameraCulls) {
+// The race's chase and orbit views draw the level's trees only so far: they stand on the layer
+// those cameras cull at 120 m.
+TEST_F(EnvironmentSceneTest, TheLevelsPropsStandOnTheLayersTheRaceCamerasCull) {
     race();
     const GameObject& tree = *GameObject::find("Level_1/tree");
-    const Camera& chase = *GameObject::find("CameraRig/BackCamera")->getComponent<Camera>();
-    steps(1);
-    EXPECT_FLOAT_EQ(chase.cullDistanceFor(tree.layer()), 120.0f);
+    const camSwitcher& rig = *GameObject::findObjectOfType<RaceCameraCycle>()->chase;
+    for (const Camera* view : {rig.backCamera.get(), rig.aroundCamera.get()}) {
+        ASSERT_TRUE(view);
+        SCOPED_TRACE(view->gameObject().name());
+        EXPECT_FLOAT_EQ(view->cullDistanceFor(tree.layer()), 120.0f);
+    }
 }
 
 TEST_F(EnvironmentSceneTest, AnUnknownEnvironmentRidesTheFirst) {
