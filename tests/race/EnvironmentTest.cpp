@@ -4,6 +4,7 @@
 #include "RaceSceneFixture.h"
 
 #include "ambience/EnvironmentLook.h"
+#include "ambience/LayerCullingScript.h"
 #include "ambience/RaceCameraCycle.h"
 #include "bicycle/camSwitcher.h"
 #include "ambience/WeatherEffcetManager.h"
@@ -15,6 +16,7 @@
 #include "scenes/RampShot.h"
 
 #include <cmath>
+#include <set>
 
 namespace vd::test {
 namespace {
@@ -89,9 +91,16 @@ TEST_F(EnvironmentSceneTest, TheRaceSceneTakesItsLookFromTheProfilesEnvironment)
 }
 
 // The race's chase and orbit views draw the level's trees only so far: they stand on the layer
-// those cameras cull at 120 m.
-TEST_F(EnvironmentSceneTest, TheLevelsPropsStandOnTheLayersTheRaceCamerasCull) {
+// those cameras cull at 120 m, and the scenery round the course stands on the three culled layers
+// by its size (landmarks and the skyline on none).
+TEST_F(EnvironmentSceneTest, TheLevelsPropsAndSceneryStandOnTheLayersTheRaceCamerasCull) {
+    engine.setRendering(true); // the scenery is placed only where it is seen
     race();
+    std::set<int> layers;
+    for (const Transform* piece : GameObject::find("Dressing")->transform().children())
+        if (piece->gameObject().name() == "Scenery") layers.insert(piece->gameObject().layer());
+    EXPECT_EQ(layers, (std::set<int>{0, LayerCullingScript::kFarSceneryLayer, LayerCullingScript::kMidSceneryLayer,
+                                     LayerCullingScript::kNearSceneryLayer}));
     const GameObject& tree = *GameObject::find("Level_1/tree");
     const camSwitcher& rig = *GameObject::findObjectOfType<RaceCameraCycle>()->chase;
     for (const Camera* view : {rig.backCamera.get(), rig.aroundCamera.get()}) {
