@@ -24,7 +24,9 @@ using SceneryArt::place;
 constexpr float kTapeHeight = 1.1f;  // m
 constexpr float kBallRadius = 0.45f; // m
 constexpr float kGateHeight = 4.0f;  // m, as the gate's own trigger
-constexpr float kGateDepth = 3.0f;   // m along the track
+// m along the track: a slab the riders cross (at 0.2 m a step at most), thin because a bicycle
+// inside a trigger costs the physics world its collision every step
+constexpr float kStandingDepth = 1.0f;
 
 // Two posts and a red and white tape between them.
 MeshPtr tapeMesh(float width) {
@@ -102,7 +104,7 @@ void ballDrop(const LevelBallDrop& drop, Transform& root) {
 // A sprint's gates, each with the volume that tells the player's position on the way through.
 void standings(const LevelData& data, Transform& root) {
     for (const LevelCheckpoint& c : data.checkpoints) {
-        LevelBox volume{c.at.position + glm::vec3(0, 0.5f * kGateHeight, 0), {c.width, kGateHeight, kGateDepth}, c.at.yaw};
+        LevelBox volume{c.at.position + glm::vec3(0, 0.5f * kGateHeight, 0), {c.width, kGateHeight, kStandingDepth}, c.at.yaw};
         GameObject& g = triggerBox("Standing", volume, root).gameObject();
         g.addComponent<UpTrig>();
         g.addComponent<Downscript>();

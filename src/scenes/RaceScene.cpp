@@ -147,14 +147,15 @@ void levelDirector(Scene& scene, const LevelCatalogue& levels, const Environment
 }
 
 // In a sprint against the AI riders the gates tell the player's position on the HUD, read off a
-// marker the player's bicycle carries.
+// marker the player's bicycle carries over the rider's head, clear of the bicycle's own colliders
+// (overlapping them would cost the physics world a collision test every step).
 void standings(GameObject& vehicle) {
     const GameObject* label = GameObject::find("RaceCanvas/Position");
     if (!label) return;
     for (StandingSwitch* gate : GameObject::findObjectsOfType<StandingSwitch>(true)) gate->label = label->getComponent<Text>();
     GameObject& marker = createGameObject("PositionMarker", &vehicle.transform());
     marker.setTag("POs");
-    marker.transform().setLocalPosition({0.0f, 0.8f, 0.0f});
+    marker.transform().setLocalPosition({0.0f, 2.7f, 0.0f});
     auto& sensor = marker.addComponent<SphereCollider>();
     sensor.setIsTrigger(true);
     sensor.setRadius(0.3f);
