@@ -55,6 +55,7 @@
 #include "scenes/RaceLook.h"
 #include "scenes/RampShot.h"
 #include "scenes/RaceReport.h"
+#include "scenes/StuntHud.h"
 #include "scenes/StuntReport.h"
 #include "stunts/StuntTracker.h"
 
@@ -254,6 +255,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
         reportRide(selectedBicycle(), vehicle);
     };
     buildRaceHud({hud, timer, ready, spawner, cameraViews(chase), controls}, playedLevelData(levels));
+    if (GameObject* canvas = GameObject::find("RaceCanvas")) buildStuntHud(canvas->transform(), playedLevelData(levels));
     if (raceBot == RaceBot::Autopilot) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
     if (raceBot == RaceBot::Keyboard) race.addComponent<KeyboardRider>().quitWhenSettled = autopilotQuits;
     if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) race.addComponent<RaceCatchUp>();

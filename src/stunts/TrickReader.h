@@ -22,7 +22,7 @@ struct TrickEvent {
 class TrickReader {
 public:
     struct Settings {
-        float minAirSeconds = 0.3f;  // s: shorter air is a bump in the ground
+        float minAirSeconds = 0.15f; // s: shorter air is a bump in the ground (a bunny hop flies 0.17 s)
         float settleSeconds = 0.3f;  // s after a touch-down in which a crash still takes the trick
         float cleanImpact = 2.7f;    // m/s of impact below which a landing is clean (the crash rule throws at 4.5)
         float cleanTilt = 35.0f;     // degrees from upright at touch-down within which it is clean

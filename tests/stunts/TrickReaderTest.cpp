@@ -69,7 +69,7 @@ TEST(TrickReaderTest, NamesAndScoresTheTricksOfRecordedRides) {
         {"nose manual", [](RideRecording& r) { r.ground(1).oneWheel(1.3f, false, false).ground(1); }, {{"Nose Manual 1.3 s", 330, true}}},
         // Under a second on one wheel, or a bump's moment in the air, is riding, not a trick.
         {"short manual", [](RideRecording& r) { r.ground(1).oneWheel(0.9f, true, false).ground(1); }, {}},
-        {"bump", [](RideRecording& r) { r.ground(1).takeOff(0.2f, 0.1f).fly(0.2f).land(0.3f).ground(1); }, {}},
+        {"bump", [](RideRecording& r) { r.ground(1).takeOff(0.1f, 0.05f).fly(0.1f).land(0.3f).ground(1); }, {}},
         // Thrown on landing: the flip scores nothing.
         {"crash on landing", [](RideRecording& r) { r.ground(1).takeOff(1.5f, 2.0f).turn(1.5f, 360, 0, 0).land(5.0f).crash(); }, {}, 1},
         // Put back by a reset in mid-air: nothing landed.
