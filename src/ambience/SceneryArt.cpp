@@ -15,7 +15,7 @@ namespace {
 
 TexturePtr groundTexture(const char* name, Color base, Color varied, Color speck, int seed) {
     auto t = std::make_shared<Texture>(name, 256, 256);
-    t->fill([&](float u, float v) {
+    t->fillWhenUsed([=](float u, float v) {
         // Tiling: the noise wraps every 8 cells.
         const auto wrapped = [&](float scale, int s) {
             const float x = u * scale, y = v * scale;

@@ -92,7 +92,7 @@ void sign(const LevelAnimated& a, Transform& root) {
 TexturePtr waterTexture() {
     static TexturePtr t = [] {
         auto water = std::make_shared<Texture>("water", 128, 128);
-        water->fill([](float u, float v) {
+        water->fillWhenUsed([](float u, float v) {
             // Ripples that tile: whole waves across the texture in both directions.
             constexpr float kTau = 6.2831853f;
             const float ripple = 0.5f + 0.25f * std::sin(kTau * (3.0f * v + 0.5f * std::sin(kTau * 2.0f * u))) +

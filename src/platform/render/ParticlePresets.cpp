@@ -9,7 +9,7 @@ namespace {
 TexturePtr softDot() {
     static TexturePtr texture = [] {
         auto t = std::make_shared<Texture>("soft dot", 64, 64, Texture::Filter::Linear, Texture::Wrap::Clamp);
-        t->fill([](float u, float v) {
+        t->fillWhenUsed([](float u, float v) {
             const float d = glm::length(glm::vec2(u, v) * 2.0f - 1.0f);
             const float a = glm::clamp(1.0f - d, 0.0f, 1.0f);
             return Color(1.0f, 1.0f, 1.0f, a * a * (3.0f - 2.0f * a));

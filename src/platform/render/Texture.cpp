@@ -15,6 +15,22 @@ Texture::~Texture() {
 }
 
 void Texture::fill(const std::function<Color(float, float)>& shade) {
+    pendingShade_ = nullptr; // this fill covers every pixel a pending one would
+    shadeAll(shade);
+}
+
+void Texture::fillWhenUsed(std::function<Color(float, float)> shade) {
+    pendingShade_ = std::move(shade);
+    dirty_ = true;
+}
+
+void Texture::shadeNow() const {
+    const auto shade = std::move(pendingShade_);
+    pendingShade_ = nullptr;
+    shadeAll(shade);
+}
+
+void Texture::shadeAll(const std::function<Color(float, float)>& shade) const {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
             pixels_[static_cast<std::size_t>(y * width_ + x)] =
@@ -24,6 +40,7 @@ void Texture::fill(const std::function<Color(float, float)>& shade) {
 }
 
 std::uint32_t Texture::glName() const {
+    shadePending();
     if (generation_ != gl::contextGeneration()) {
         glName_ = 0; // a texture of a context that is gone
         generation_ = gl::contextGeneration();

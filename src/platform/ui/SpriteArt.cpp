@@ -16,7 +16,7 @@ constexpr int kSize = 128; // texels per side
 SpritePtr fromDistance(const char* name, const std::function<float(glm::vec2)>& signedDistance, Color inside) {
     auto texture = std::make_shared<Texture>(name, kSize, kSize, Texture::Filter::Linear, Texture::Wrap::Clamp);
     const float texel = 2.0f / kSize;
-    texture->fill([&](float u, float v) {
+    texture->fillWhenUsed([signedDistance, inside, texel](float u, float v) {
         const glm::vec2 p(u * 2.0f - 1.0f, 1.0f - v * 2.0f);
         const float coverage = glm::clamp(0.5f - signedDistance(p) / (texel * 1.5f), 0.0f, 1.0f);
         return Color(glm::vec3(inside), inside.a * coverage);
@@ -88,7 +88,7 @@ SpritePtr check() {
 SpritePtr coin() {
     static SpritePtr s = [] {
         auto texture = std::make_shared<Texture>("coin", kSize, kSize, Texture::Filter::Linear, Texture::Wrap::Clamp);
-        texture->fill([](float u, float v) {
+        texture->fillWhenUsed([](float u, float v) {
             const glm::vec2 p(u * 2.0f - 1.0f, 1.0f - v * 2.0f);
             const float r = glm::length(p);
             const float alpha = glm::clamp((0.97f - r) * 40.0f, 0.0f, 1.0f);

@@ -10,7 +10,7 @@
 namespace vd::SpriteArt {
 
 // A sprite from a signed distance over -1..1 (y up, negative inside), anti-aliased along the
-// edge; drawn once when called, so keep the result.
+// edge; made once when called and shaded when first drawn, so keep the result.
 SpritePtr fromDistance(const char* name, const std::function<float(glm::vec2)>& signedDistance, Color inside = Color(1.0f));
 
 SpritePtr circle();        // a filled disc with a soft edge
