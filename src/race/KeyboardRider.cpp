@@ -5,7 +5,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "race/CheckPointController.h"
-#include "race/Levelcheck.h"
 #include "race/RaceBotRoutine.h"
 #include "race/Velk_Demo.h"
 
@@ -26,9 +25,7 @@ constexpr float kCommitDistance = 4.0f; // m from a gate where it stops correcti
 const GameObject* KeyboardRider::nextGate() {
     if (CheckPointController::instance)
         if (const GameObject* gate = CheckPointController::instance->targetCheckPoint.get()) return gate;
-    if (!block_ || !block_->activeInHierarchy())
-        if (const auto* block = GameObject::findObjectOfType<Levelcheck>()) block_ = &block->gameObject();
-    return block_.get();
+    return endlessTrackBlock(block_);
 }
 
 bool KeyboardRider::look(Sight& sight) {

@@ -6,7 +6,6 @@
 #include "race/CheckPoint.h"
 #include "race/CheckPointController.h"
 #include "race/RaceBotRoutine.h"
-#include "race/Levelcheck.h"
 #include "race/Velk_Demo.h"
 
 #include <algorithm>
@@ -50,8 +49,7 @@ void RaceAutopilot::drive(controlHub& hub) {
     GameObject* vehicle = Velk_Demo::instance ? Velk_Demo::instance->newVehicle.get() : nullptr;
     const bicycle_code* bike = bike_.of(vehicle);
     const GameObject* target = CheckPointController::instance ? CheckPointController::instance->targetCheckPoint.get() : nullptr;
-    if (!target) // free riding: round the endless track by its block triggers
-        if (const auto* block = GameObject::findObjectOfType<Levelcheck>()) target = &block->gameObject();
+    if (!target) target = endlessTrackBlock(block_); // free riding: round the track by its block triggers
     if (!bike || !target) return;
 
     const float dt = Time::deltaTime();

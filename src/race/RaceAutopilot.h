@@ -44,6 +44,7 @@ private:
     ComponentLookup<bicycle_code> bike_;
     std::vector<ComponentLookup<bicycle_code>> otherBikes_; // by the AI riders' order
     ComponentLookup<CheckPoint> gate_, nextGate_;
+    ObjectRef<const GameObject> block_; // the free ride's next block trigger
 
     ObjectRef<controlHub> hub_;
     float slowFor_ = 0.0f;    // s below walking pace

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "profile/MConstants.h"
 #include "race/HudMenuManager.h"
+#include "race/Levelcheck.h"
 #include "race/ReadyToGO.h"
 #include "race/Velk_Demo.h"
 
@@ -27,6 +28,14 @@ bool raceBotMayRide(bool quitWhenSettled) {
         return false;
     }
     return true;
+}
+
+const GameObject* endlessTrackBlock(ObjectRef<const GameObject>& kept) {
+    if (!kept || !kept->activeInHierarchy()) {
+        const auto* block = GameObject::findObjectOfType<Levelcheck>();
+        kept = block ? &block->gameObject() : nullptr;
+    }
+    return kept.get();
 }
 
 } // namespace vd
