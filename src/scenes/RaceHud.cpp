@@ -23,6 +23,7 @@
 #include "race/Velk_Demo.h"
 #include "scenes/CountdownHud.h"
 #include "scenes/LevelFile.h"
+#include "scenes/MissedGateHud.h"
 #include "scenes/RaceTouchControls.h"
 #include "scenes/RatingPopup.h"
 #include "scenes/menu/MenuIcons.h"
@@ -244,6 +245,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     if (auto* sticks = touch.gameObject().getComponentInChildren<mobileControls>()) parts.start.holdUntilStart(*sticks);
     cornerButtons(canvas, parts);
     buildCountdown(canvas, parts.start);
+    buildMissedGateMessage(canvas);
     missionPanel(canvas, parts, played);
     pauseMenu(canvas, parts);
     reviveMenu(canvas, parts);

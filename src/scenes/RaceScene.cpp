@@ -40,6 +40,7 @@
 #include "race/HudMenuManager.h"
 #include "race/ImpactDamage.h"
 #include "race/LevelsManager.h"
+#include "race/MissedGate.h"
 #include "race/KeyboardRider.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceCatchUp.h"
@@ -163,10 +164,11 @@ void standings(GameObject& vehicle) {
 }
 
 // The arrow over the rider's head that points to the next checkpoint: a little ahead of the head
-// and low enough that the chase view shows it below the banner strip.
+// and close over it, so that the chase view shows it standing over the rider, well below the
+// banner strip and the missed-gate message under it.
 void guideArrow(GameObject& vehicle) {
     GameObject& arrow = createGameObject("GuideArrow", &vehicle.transform());
-    arrow.transform().setLocalPosition({0.0f, 2.05f, 1.4f});
+    arrow.transform().setLocalPosition({0.0f, 1.9f, 1.1f});
     MeshBuilder b;
     b.setColor(rgb(0x4CD964));
     b.box({0, 0, -0.15f}, {0.12f, 0.06f, 0.5f});                               // the shaft
@@ -259,6 +261,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     if (raceBot == RaceBot::Autopilot) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
     if (raceBot == RaceBot::Keyboard) race.addComponent<KeyboardRider>().quitWhenSettled = autopilotQuits;
     if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) race.addComponent<RaceCatchUp>();
+    race.addComponent<MissedGate>();
 
     levelDirector(scene, levels, look);
     environmentWeather(look, chase);

@@ -32,7 +32,9 @@ constexpr float kOverlayFontSize = 15.0f; // px, developer overlay windows
 ImFont* loadFont(const char* file, float size) {
     const std::string path = std::string(kFontFolder) + file;
     ImGuiIO& io = ImGui::GetIO();
-    if (std::filesystem::exists(path)) return io.Fonts->AddFontFromFileTTF(path.c_str(), size);
+    // Latin with its supplement, and the dashes, quotes and ellipsis of general punctuation.
+    static const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0};
+    if (std::filesystem::exists(path)) return io.Fonts->AddFontFromFileTTF(path.c_str(), size, nullptr, kGlyphs);
     Log::warning("Font ", path, " is missing (install fonts-dejavu-core); using the built-in font");
     ImFontConfig config;
     config.SizePixels = size;
