@@ -1,11 +1,15 @@
 // Riding past the gate to reach next, in the real race scene on the straight (gates 8 m wide at
 // z = 20, 40 and the finish at 60): the message shows at once and the guide arrow turns back to
-// the gate, until the rider is back on its near side or through it.
+// the gate, until the rider is back on its near side or through it. And where the arrow and the
+// message stand in the chase view.
 #include "RaceSceneFixture.h"
 
 #include "platform/render/MeshRenderer.h"
 #include "race/Helper.h"
 #include "race/MissedGate.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,35 @@ TEST_F(MissedGateTest, TheArrowShowsForAMissedGateEvenCloseToIt) {
     ASSERT_LT(glm::distance(arrow().transform().position(), glm::vec3(0, 0, 20)), arrow().DistanceToHide);
     EXPECT_TRUE(arrowShown());
     EXPECT_GT(arrowTowards({0, 0, 20}), 0.99f);
+}
+
+// In the chase view the guide arrow stands over the rider: in the middle, above the rider's head
+// and below the missed-gate message, which sits under the banner strip.
+TEST_F(MissedGateTest, InTheChaseViewTheArrowStandsOverTheRiderBelowTheMessage) {
+    race();
+    steps(50); // the chase camera settled behind the rider
+    const Camera* view = Camera::main();
+    ASSERT_NE(view, nullptr);
+    const glm::vec2 screen = Canvas::screenSize();
+    const glm::mat4 toClip = view->projectionMatrix(screen.x / screen.y) * view->viewMatrix();
+    const auto fromTop = [&](glm::vec3 p) { // share of the screen's height down from its top edge
+        const glm::vec4 clip = toClip * glm::vec4(p, 1.0f);
+        return 0.5f - 0.5f * clip.y / clip.w;
+    };
+    const auto across = [&](glm::vec3 p) {
+        const glm::vec4 clip = toClip * glm::vec4(p, 1.0f);
+        return 0.5f + 0.5f * clip.x / clip.w;
+    };
+    const Transform* message = GameObject::find("RaceCanvas/MissedGateWatch")->transform().find("MissedGate");
+    ASSERT_NE(message, nullptr);
+    const float messageFoot = 1.0f - message->gameObject().getComponent<RectTransform>()->screenRect().min.y / screen.y;
+
+    const glm::vec3 middle = arrow().transform().position();
+    const glm::vec3 halfHeight{0.0f, 0.2f, 0.0f}; // m: the arrow's head is 0.4 m across
+    const glm::vec3 head = at() + glm::vec3(0.0f, 1.5f, 0.0f); // m over the bicycle's foot: the rider's head
+    EXPECT_NEAR(across(middle), 0.5f, 0.03f);
+    EXPECT_GT(fromTop(middle + halfHeight), messageFoot) << "below the message and the banner strip";
+    EXPECT_LT(fromTop(middle - halfHeight), fromTop(head)) << "over the rider's head";
 }
 
 } // namespace
