@@ -4,9 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/os/DataFolder.h"
 #include "profile/SaveFile.h"
+#include "profile/SideFile.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace vd {
 namespace {
@@ -32,19 +32,7 @@ std::string SoundSettings::pathIn(const std::string& folder) { return folder + "
 SoundSettings SoundSettings::load(const std::string& folder) {
     const std::string path = pathIn(folder);
     SoundSettings settings;
-    std::optional<std::string> bytes;
-    try {
-        bytes = SaveFile::read(path);
-    } catch (const std::runtime_error& e) {
-        SaveFile::keepDamaged(path, std::nullopt, e.what());
-        return settings;
-    }
-    if (!bytes) return settings;
-    const nlohmann::json file = nlohmann::json::parse(*bytes, nullptr, false);
-    if (!file.is_object()) {
-        SaveFile::keepDamaged(path, bytes, "not a JSON object");
-        return settings;
-    }
+    const nlohmann::json file = readSideFile(path);
     settings.effects = volumeFrom(file, kEffectsKey, path);
     settings.music = volumeFrom(file, kMusicKey, path);
     return settings;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "profile/PlayerDataController.h"
 #include "race/LevelsManager.h"
+#include "race/RaceStandings.h"
 #include "race/RaceTags.h"
 
 namespace vd {
@@ -23,6 +24,7 @@ void CoinCollector::onTriggerEnter(Collider& other) {
         PlayerDataController::Instance->playerData.PlayerGold += kGold;
         PlayerDataController::Instance->Save();
     }
+    if (RaceStandings::instance) RaceStandings::instance->noteCoin();
     gameObject().setActive(false);
     invoke([this] { stopAnim(); }, 1.0f);
 }

@@ -164,6 +164,7 @@ void GameOverMenuManager::settle() {
     const std::string outcome = AnalyticsEvents::levelResultName(MConstants::CurrentGameMode, MConstants::isPlayerWin);
     if (!outcome.empty()) OrvoAnalyticsScript::report(outcome, AnalyticsEvents::levelResult(number, MConstants::isPlayerWin));
     goldPaid = gold;
+    cashPaid = cash;
     if (goldReward) {
         if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) {
             if (const char* text = placeText(MConstants::finnishcount)) goldReward->text = text;
@@ -215,7 +216,8 @@ void GameOverMenuManager::setStars() {
     if (starsCount >= static_cast<int>(starsList.size())) return;
     const PlayerDataSerializeable* p = profile();
     const bool hasEntry = p && p->StarsList && lastLevel >= 0 && lastLevel < static_cast<int>(p->StarsList->size());
-    const int earned = hasEntry ? (*p->StarsList)[static_cast<std::size_t>(lastLevel)] : 0;
+    // A lost run earned no stars: the row shows the level's only after a win.
+    const int earned = hasEntry && MConstants::isPlayerWin ? (*p->StarsList)[static_cast<std::size_t>(lastLevel)] : 0;
     const std::size_t sprite = starsCount < earned ? 0 : 1;
     if (auto& image = starsList[static_cast<std::size_t>(starsCount)]; image && sprite < starsSpriteList.size())
         image->sprite = starsSpriteList[sprite];

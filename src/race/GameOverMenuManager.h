@@ -34,6 +34,7 @@ public:
     std::string winOrLose;
     int lastLevel = 0;   // StarsList entry the star row shows
     int goldPaid = 0;    // the coins of the last settlement
+    int cashPaid = 0;    // and its cash
     int finishPlace = 0; // riders home when the results showed (the race mode's place)
 
     void ShowAd();

@@ -24,6 +24,8 @@
 #include "scenes/CountdownHud.h"
 #include "scenes/LevelFile.h"
 #include "scenes/MissedGateHud.h"
+#include "scenes/RaceStatusHud.h"
+#include "scenes/RunSummaryPanel.h"
 #include "scenes/RaceTouchControls.h"
 #include "scenes/RatingPopup.h"
 #include "scenes/menu/MenuIcons.h"
@@ -185,7 +187,7 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     screen.setActive(false); // the results settle each time they are shown
     auto& results = screen.addComponent<GameOverMenuManager>();
     ui::image(screen.transform(), "Shade", UiPlace::fill(), rgb(0x000000, 0.45f));
-    Image& box = panel(screen.transform(), "Panel", {680, 460});
+    Image& box = panel(screen.transform(), "Panel", {700, 540});
     box.gameObject().addComponent<ScaleSample>(); // not on the pause or revive popups: their time nearly stands still
     Transform& t = box.transform();
     results.GameOverMenu = &box.gameObject();
@@ -204,12 +206,13 @@ void resultsScreen(Transform& canvas, const RaceHudParts& parts) {
     results.skipButton = &skip.gameObject();
 
     for (int i = 0; i < 3; ++i) {
-        Image& star = ui::image(t, "Star" + std::to_string(i + 1), {{0.5f, 0.5f}, {96, 96}, {(i - 1) * 110.0f, 55.0f}}, ui::kAccent,
+        Image& star = ui::image(t, "Star" + std::to_string(i + 1), {{0.5f, 0.5f}, {96, 96}, {(i - 1) * 110.0f, 115.0f}}, ui::kAccent,
                                 MenuIcons::starOutline());
         results.starsList.push_back(&star);
     }
     results.starsSpriteList = {MenuIcons::star(), MenuIcons::starOutline()};
-    results.goldReward = &ui::text(t, "GoldReward", {{0.5f, 0.5f}, {620, 50}, {0, -40}}, "", 30.0f, ui::kText);
+    results.goldReward = &ui::text(t, "GoldReward", {{0.5f, 0.5f}, {620, 50}, {0, 30}}, "", 30.0f, ui::kText);
+    buildRunSummary(t, screen);
 
     Button& retry = ui::button(t, "Retry", {{0.5f, 0}, {200, 64}, {0, 55}}, "RETRY");
     bindTo(retry, "GameOverMenuManager.Retry", &results, &GameOverMenuManager::Retry);
@@ -239,6 +242,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     Transform& canvas = ui::canvas("RaceCanvas").transform();
     healthBar(canvas, parts.hud);
     clock(canvas, parts.timer);
+    buildRaceStatus(canvas, played);
     cameraTutorial(canvas, parts);
     Velk_MobileButtons& touch = buildTouchControls(canvas, parts.controls);
     parts.start.rcMobileButton = &touch;

@@ -1,6 +1,7 @@
 #include "scenes/RaceReport.h"
 #include "ai/Kovo_AICarController.h"
 #include "platform/core/Report.h"
+#include "platform/ui/Text.h"
 #include "profile/MConstants.h"
 #include "race/CheckPoint.h"
 #include "race/CoinCollector.h"
@@ -31,6 +32,17 @@ int checkpointsPassed(const GameObject& root) {
     return n;
 }
 
+// Every text the race's screen shows, by its path under the canvas: what the player reads.
+nlohmann::json shownTexts() {
+    nlohmann::json texts = nlohmann::json::object();
+    const GameObject* canvas = GameObject::find("RaceCanvas");
+    if (!canvas || !canvas->activeInHierarchy()) return texts;
+    const std::string prefix = canvas->path() + "/";
+    for (const Text* text : canvas->getComponentsInChildren<Text>(false))
+        if (!text->text.empty()) texts[text->gameObject().path().substr(prefix.size())] = text->text;
+    return texts;
+}
+
 double tenths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
 
 void reportRace(nlohmann::json& out, double buildSeconds) {
@@ -56,6 +68,7 @@ void reportRace(nlohmann::json& out, double buildSeconds) {
         out["place"] = results->finishPlace; // the results screen has counted the riders home since
     else out["place"] = MConstants::finnishcount > 0 ? nlohmann::json(MConstants::finnishcount) : nlohmann::json(nullptr);
     if (const auto* endless = root && !level ? root->getComponent<FreemodeLevels>() : nullptr) out["blocks_passed"] = endless->blocksPassed;
+    out["screen"] = shownTexts();
     out["load_ms"] = std::round(buildSeconds * 10000.0) / 10.0;
     out["ai"] = nlohmann::json::array();
     const auto* catchUp = GameObject::findObjectOfType<RaceCatchUp>();

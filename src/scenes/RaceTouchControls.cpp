@@ -3,10 +3,12 @@
 #include "bicycle/Velk_MobileButtons.h"
 #include "bicycle/mobileControls.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/services/CarKitSteeringWheel.h"
 #include "platform/services/CarKitTouchButton.h"
 #include "platform/ui/SpriteArt.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiLayout.h"
 
 namespace vd {
 namespace {
@@ -27,11 +29,43 @@ void panelButton(Transform& panel, const char* name, const UiPlace& place, const
     ui::text(disc.transform(), "Label", UiPlace::fill(), label, 26.0f, ui::kText);
 }
 
+bool seen = false;
+
+// Keys and the gamepad alone never need the on-screen controls: they show at the first touch
+// that no HUD button takes.
+class TouchReveal : public Component {
+public:
+    ObjectRef<GameObject> pad;
+
+protected:
+    void start() override { show(); }
+    void update() override {
+        if (seen) return;
+        for (const Touch& touch : Input::touches()) {
+            if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) continue;
+            const Graphic* hit = UiLayout::hitTest(touch.position);
+            if (hit && UiLayout::handlerFor(const_cast<Graphic&>(*hit))) continue; // a press on a button
+            seen = true;
+        }
+        show();
+    }
+
+private:
+    void show() {
+        if (pad && pad->activeSelf() != seen) pad->setActive(seen);
+    }
+};
+
 } // namespace
+
+bool touchControlsSeen() { return seen; }
+void setTouchControlsSeen(bool wasSeen) { seen = wasSeen; }
 
 Velk_MobileButtons& buildTouchControls(Transform& canvas, controlHub& hub) {
     GameObject& controls = ui::group(canvas, "TouchControls");
-    Transform& t = controls.transform();
+    GameObject& pad = ui::group(controls.transform(), "Pad");
+    controls.addComponent<TouchReveal>().pad = &pad;
+    Transform& t = pad.transform();
     CarKitTouchButton& gas = arrowButton(t, "Gas", {{1, 0}, {150, 150}, {-110, 120}}, 0.0f);
     CarKitTouchButton& brake = arrowButton(t, "Brake", {{1, 0}, {120, 120}, {-270, 95}}, 180.0f);
     CarKitTouchButton& left = arrowButton(t, "Left", {{0, 0}, {130, 130}, {100, 105}}, 90.0f);

@@ -8,8 +8,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/CarKitSettings.h"
+#include "platform/ui/UiInput.h"
+#include "race/HudMenuManager.h"
 #include "race/ReadyToGO.h"
+#include "race/Velk_Demo.h"
 #include "render/TouchFeed.h"
+#include "scenes/RaceTouchControls.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +25,22 @@ protected:
     RaceInputTest() {
         engine.addSystem<InputSystem>();
         feed = &engine.addSystem<test::TouchFeed>();
+        engine.addSystem<UiInput>(); // taps reach the HUD's buttons
+        setTouchControlsSeen(false);
     }
     ~RaceInputTest() override {
+        setTouchControlsSeen(false);
         Input::reset();
         CarKitSettings::get() = CarKitSettings{};
     }
 
+    // A tap on the riding view, away from every HUD control, as a player riding by touch starts.
+    void tapTheView(glm::vec2 at = {640.0f, 300.0f}) {
+        feed->touch(0, at, true);
+        steps(1);
+        feed->touch(0, at, false);
+        steps(1);
+    }
     controlHub& hub() { return *GameObject::find(kPlayerHubObjectName)->getComponent<controlHub>(); }
     Velk_MobileButtons& touch() { return *Velk_MobileButtons::instance; }
     test::TouchFeed* feed = nullptr; // key presses at the point of the frame the keyboard's come
@@ -38,6 +52,7 @@ protected:
 
 TEST_F(RaceInputTest, TheTouchControlsShowAtTheStartAndTheirBrakeReversesAStandingBicycle) {
     race();
+    tapTheView();
     EXPECT_TRUE(touch().gasButton->gameObject().activeInHierarchy());
     EXPECT_TRUE(touch().CameraSwitcher->activeInHierarchy()) << "the start shows the camera button";
 
@@ -52,6 +67,26 @@ TEST_F(RaceInputTest, TheTouchControlsShowAtTheStartAndTheirBrakeReversesAStandi
     EXPECT_EQ(hub().Vertical, 0.0f) << "the bicycle's reverse throttle does not stay in the hub";
 }
 
+// On the desktop the on-screen controls wait until the player is seen to ride by touch: the keys
+// and the gamepad show none, nor does a press on a HUD button; a tap on the riding view shows
+// them, and they show from the start of every later ride.
+TEST_F(RaceInputTest, TheTouchControlsStayHiddenUntilATouchOnTheRidingView) {
+    race();
+    const auto padShown = [&] { return touch().gasButton->gameObject().activeInHierarchy(); };
+    Input::setKey("up", true);
+    Input::setAxisInput("Horizontal", 0.5f);
+    steps(10);
+    EXPECT_FALSE(padShown()) << "keys and the stick";
+    tapTheView({1218.0f, 658.0f}); // the pause button, top right
+    EXPECT_TRUE(Velk_Demo::instance->PauseMenu->activeSelf()) << "the tap went to the button";
+    HudMenuManager::instance->Resume();
+    EXPECT_FALSE(padShown()) << "a press on a HUD button";
+    tapTheView();
+    EXPECT_TRUE(padShown());
+    race();
+    EXPECT_TRUE(padShown()) << "the next ride shows them at once";
+}
+
 // The control scheme the settings keep lays out the race's steering: buttons, tilt (the brake
 // takes the left button's place) or the wheel.
 TEST_F(RaceInputTest, EachControlSchemeShowsItsSteeringControls) {
@@ -63,6 +98,7 @@ TEST_F(RaceInputTest, EachControlSchemeShowsItsSteeringControls) {
         SCOPED_TRACE(c.scheme);
         CarKitSettings::get().applyControlScheme(c.scheme);
         race();
+        tapTheView();
         const auto shown = [](const auto& widget) { return widget->gameObject().activeInHierarchy(); };
         EXPECT_EQ(shown(touch().leftButton), c.buttons);
         EXPECT_EQ(shown(touch().rightButton), c.buttons);
@@ -73,6 +109,7 @@ TEST_F(RaceInputTest, EachControlSchemeShowsItsSteeringControls) {
 
 TEST_F(RaceInputTest, KeysAndGamepadDriveBesideTheRestingTouchControlsAndTheLaterUseWins) {
     race();
+    tapTheView();
     Input::setKey("up", true);
     Input::setAxisInput("Horizontal", 0.5f); // the gamepad's stick
     steps(30);
