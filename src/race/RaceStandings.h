@@ -3,18 +3,17 @@
 // level's) total, the coins taken, and in a race the lap and the place among the riders. The lap
 // is the lap line's own count (the director's `PlayerLaps`), and the place follows the rule the
 // line ends the race by: the riders home before the player are ahead, and once the player is home
-// the place is the one the finish gave. Between those, the riders still out are ordered by how far
-// along the chain of gates each has come.
+// the place is the one the finish gave. Between those, a rider still out is ahead when the race's
+// catch-up measures it ahead of the player along the course.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 
-#include <glm/vec3.hpp>
 #include <vector>
 
 namespace vd {
 
 class CheckPoint;
-class GameObject;
+class RaceCatchUp;
 
 class RaceStandings : public Component {
 public:
@@ -25,16 +24,12 @@ public:
     int coinsTaken() const { return coinsTaken_; }
     void noteCoin() { ++coinsTaken_; } // the player's bicycle took a coin
     bool isLapRace() const { return laps_ > 0; }
-    int lap() const;  // 1 to laps(); 0 outside a lap race
+    int lap() const;         // 1 to laps(); 0 outside a lap race
     int lapsCounted() const; // the line's crossings: 0 before the start's, laps() + 1 once home
     int laps() const { return laps_; }
     bool isRace() const; // riders to race against
     int riders() const;  // the player and the AI riders
     int place() const;   // 1 to riders(); 0 outside a race
-
-    // Metres along a course of `points` (start, then each gate) for a rider on `segment` (from
-    // points[segment] to the next) at `position`, held within that segment.
-    static float along(const std::vector<glm::vec3>& points, int segment, glm::vec3 position);
 
 protected:
     void awake() override { instance = this; }
@@ -44,12 +39,9 @@ protected:
 private:
     int chainPassed() const; // gates of the whole chain the player has passed, in order
     int ridersHome() const;
-    float playerProgress() const;
-    const GameObject* player() const;
 
     std::vector<ObjectRef<CheckPoint>> chain_; // in riding order, every lap's
-    std::vector<glm::vec3> course_;            // the start, then each gate of the chain
-    std::vector<int> aiSegment_;               // per AI rider: the stretch of the course it is on
+    ObjectRef<RaceCatchUp> catchUp_;
     int laps_ = 0;
     int coinsTaken_ = 0;
     int finishPlace_ = 0; // a sprint's place as the player reached the finish
