@@ -1,7 +1,8 @@
 #pragma once
-// The race's screen: health bar, clock, the ride's status (speed, place, lap, gates, coins), touch controls, pause and camera buttons, the reset button with its
-// caption, the mission panel, the results screen, the loading overlay and the curtain. Builds
-// the widgets and wires them to the race's components.
+// The race's screen: health bar, clock, the ride's status (speed, place, lap, gates, coins), touch
+// controls, pause and camera buttons, the reset button with its caption, the mission panel, the
+// results screen, the loading overlay and the curtain. Builds the widgets and wires them to the
+// race's components.
 namespace vd {
 
 class HudMenuManager;
