@@ -43,10 +43,11 @@ int main(int argc, char** argv) {
     std::string autopilot;
     auto* autopilotOption = app.add_option("--autopilot", autopilot,
                                            "A bot rides the player's bicycle through the checkpoints; 'keyboard': one that only presses "
-                                           "the keys, as a player does, seeing what a player sees")
+                                           "the keys, as a player does, seeing what a player sees; 'stunt': one that flips off "
+                                           "every jump it finds")
                                 ->expected(0, 1)
                                 ->default_str("plain")
-                                ->check(CLI::IsMember({"plain", "keyboard"}));
+                                ->check(CLI::IsMember({"plain", "keyboard", "stunt"}));
     int environment = 1;
     auto* environmentOption = app.add_option("--environment", environment, "Ride in this environment (1 to 4) instead of the mode's own")
                                   ->check(vd::wholeNumberIn(1, 4))
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         }
     }
     if (*maxSecondsOption) options.maxSeconds = maxSeconds;
-    if (*autopilotOption) options.autopilot = autopilot == "keyboard" ? vd::RaceBot::Keyboard : vd::RaceBot::Autopilot;
+    if (*autopilotOption)
+        options.autopilot = autopilot == "keyboard" ? vd::RaceBot::Keyboard : autopilot == "stunt" ? vd::RaceBot::Stunt : vd::RaceBot::Autopilot;
     if (*qualityOption) vd::QualitySettings::fixLevel(quality);
 
     return vd::runGame(options);

@@ -23,11 +23,13 @@
 #include "race/FinishPointMechanism.h"
 #include "race/HealthKit.h"
 #include "race/Level.h"
+#include "race/JumpLip.h"
 #include "race/RampController.h"
 #include "scenes/EnvironmentDressing.h"
 #include "scenes/LevelAnimators.h"
 #include "scenes/LevelHazards.h"
 #include "scenes/RaceProps.h"
+#include "scenes/StuntPieces.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -57,7 +59,11 @@ std::string surfaceOf(const TrackPiece& piece) {
     switch (piece.kind) {
     case TrackPiece::Kind::Ground: return "dirt";
     case TrackPiece::Kind::Ramp:
-    case TrackPiece::Kind::Bridge: return "wood";
+    case TrackPiece::Kind::Bridge:
+    case TrackPiece::Kind::Hip:
+    case TrackPiece::Kind::QuarterPipe: return "wood";
+    case TrackPiece::Kind::Kicker:
+    case TrackPiece::Kind::Tabletop: return "dirt"; // dirt jumps
     case TrackPiece::Kind::Wall: return "stone";
     }
     return "dirt";
@@ -309,6 +315,19 @@ GameObject& buildTrackPiece(const TrackPiece& piece, Transform& parent) {
         g->addComponent<MeshCollider>().setSharedMesh(wedgeTriangles(s));
         break;
     }
+    case TrackPiece::Kind::Kicker:
+    case TrackPiece::Kind::Tabletop:
+    case TrackPiece::Kind::Hip:
+    case TrackPiece::Kind::QuarterPipe: {
+        g = &place("StuntPiece", stuntPieceArt(piece.kind, s), SceneryArt::paint(), piece.position, piece.yaw, 1.0f, &parent);
+        g->addComponent<MeshCollider>().setSharedMesh(stuntPieceTriangles(piece.kind, s));
+        if (const std::optional<float> lip = stuntPieceLip(piece.kind, s)) {
+            auto& marker = child("JumpLip", g->transform(), g->transform().position(), piece.yaw);
+            marker.transform().setLocalPosition({0.0f, s.y, *lip});
+            marker.addComponent<JumpLip>().foot = *lip + 0.5f * s.z;
+        }
+        break;
+    }
     case TrackPiece::Kind::Wall: {
         b.box({0, 0.5f * s.y, 0}, s);
         g = &place("Wall", b.build("wall"), SceneryArt::paint(), piece.position, piece.yaw, 1.0f, &parent);
@@ -335,6 +354,10 @@ NavGeometry levelNavGeometry(const LevelData& data) {
         case TrackPiece::Kind::Bridge: geometry.addBox(glm::translate(at, {0, -0.5f * s.y, 0}), 0.5f * s); break;
         case TrackPiece::Kind::Wall: geometry.addBox(glm::translate(at, {0, 0.5f * s.y, 0}), 0.5f * s); break;
         case TrackPiece::Kind::Ramp: geometry.addTriangles(*wedgeTriangles(s), at); break;
+        case TrackPiece::Kind::Kicker:
+        case TrackPiece::Kind::Tabletop:
+        case TrackPiece::Kind::Hip:
+        case TrackPiece::Kind::QuarterPipe: geometry.addTriangles(*stuntPieceTriangles(piece.kind, s), at); break;
         }
     }
     for (const LevelProp& p : data.props) {

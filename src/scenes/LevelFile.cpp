@@ -1,5 +1,7 @@
 #include "scenes/LevelFile.h"
 
+#include "scenes/StuntPieces.h"
+
 #include "platform/core/NumberText.h"
 #include "platform/os/RegularFile.h"
 #include "scenes/LevelJson.h"
@@ -154,11 +156,18 @@ LevelBox box(const json& v, const std::string& path) {
 
 TrackPiece trackPiece(const json& v, const std::string& path) {
     const Fields f(v, path);
-    static constexpr std::array<std::pair<const char*, TrackPiece::Kind>, 4> kinds{
-        {{"ground", TrackPiece::Kind::Ground}, {"ramp", TrackPiece::Kind::Ramp}, {"wall", TrackPiece::Kind::Wall}, {"bridge", TrackPiece::Kind::Bridge}}};
+    using Kind = TrackPiece::Kind;
+    static constexpr std::array<std::pair<const char*, Kind>, 8> kinds{{{"ground", Kind::Ground},
+                                                                         {"ramp", Kind::Ramp},
+                                                                         {"wall", Kind::Wall},
+                                                                         {"bridge", Kind::Bridge},
+                                                                         {"kicker", Kind::Kicker},
+                                                                         {"tabletop", Kind::Tabletop},
+                                                                         {"hip", Kind::Hip},
+                                                                         {"quarterPipe", Kind::QuarterPipe}}};
     const std::string name = f.text("kind");
     const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
-    if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall or bridge, not " + inQuotes(name));
+    if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall, bridge, kicker, tabletop, hip or quarterPipe, not " + inQuotes(name));
     TrackPiece piece{it->second, f.vector("position"), f.size("size"), f.number("yaw", 0.0f), f.text("surface", std::string())};
     // The whole piece stays within reach, so that the level fits the square the game builds
     // scenery and the AI riders' navigation mesh over.
@@ -169,6 +178,8 @@ TrackPiece trackPiece(const json& v, const std::string& path) {
     if (const float reach = std::max(corner.x, corner.y); reach > kLevelReach + 0.01f)
         f.fail("", "reaches " + Fields::metres(reach) + " from the origin, more than " + Fields::metres(kLevelReach));
     if (!piece.surface.empty() && !isSurface(piece.surface)) f.fail("surface", "no surface called " + inQuotes(piece.surface));
+    if (isStuntPiece(piece.kind))
+        if (const std::string problem = stuntPieceSizeProblem(piece.kind, piece.size); !problem.empty()) f.fail("size", problem);
     return piece;
 }
 

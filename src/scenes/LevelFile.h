@@ -26,12 +26,14 @@ struct LevelBox {
 };
 
 struct TrackPiece {
-    enum class Kind { Ground, Ramp, Wall, Bridge };
+    // The stunt pieces (kicker, tabletop, hip, quarter-pipe) are a BMX park's shapes, in
+    // scenes/StuntPieces.h.
+    enum class Kind { Ground, Ramp, Wall, Bridge, Kicker, Tabletop, Hip, QuarterPipe };
     Kind kind = Kind::Ground;
-    // Ground and bridge: the riding surface's centre; ramp and wall: the middle of the base.
+    // Ground and bridge: the riding surface's centre; the others: the middle of the base.
     glm::vec3 position{0.0f};
-    // Ground, bridge: width, thickness, length. Ramp: width, height at the lip, length.
-    // Wall: width, height, thickness.
+    // Ground, bridge: width, thickness, length. Ramp and the stunt pieces: width, height at the
+    // lip, length. Wall: width, height, thickness.
     glm::vec3 size{1.0f};
     float yaw = 0.0f;
     std::string surface; // grass, dirt, asphalt, wood or stone; empty: the kind's own

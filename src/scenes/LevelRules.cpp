@@ -1,5 +1,7 @@
 #include "scenes/LevelRules.h"
 
+#include "scenes/StuntPieces.h"
+
 #include "scenes/LevelBuilder.h"
 #include "platform/nav/NavMesh.h"
 
@@ -31,7 +33,8 @@ bool onTrack(const LevelData& level, glm::vec3 point) {
         if (piece.kind == TrackPiece::Kind::Wall) continue;
         const glm::vec3 local = toLocal(point, piece.position, piece.yaw);
         if (!overFootprint(local, {piece.size.x, piece.size.z})) continue;
-        const float top = piece.kind == TrackPiece::Kind::Ramp ? piece.size.y * (local.z / piece.size.z + 0.5f) : 0.0f;
+        float top = piece.kind == TrackPiece::Kind::Ramp ? piece.size.y * (local.z / piece.size.z + 0.5f) : 0.0f;
+        if (isStuntPiece(piece.kind)) top = stuntPieceHeight(piece.kind, piece.size, {local.x, local.z}).value_or(0.0f);
         if (std::abs(local.y - top) <= kOnTrackHeight) return true;
     }
     return false;

@@ -43,6 +43,7 @@
 #include "race/MissedGate.h"
 #include "race/KeyboardRider.h"
 #include "race/RaceAutopilot.h"
+#include "race/StuntRider.h"
 #include "race/RaceCatchUp.h"
 #include "race/ReadyToGO.h"
 #include "race/Timer.h"
@@ -260,6 +261,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     if (GameObject* canvas = GameObject::find("RaceCanvas")) buildStuntHud(canvas->transform(), playedLevelData(levels));
     if (raceBot == RaceBot::Autopilot) race.addComponent<RaceAutopilot>().quitWhenSettled = autopilotQuits;
     if (raceBot == RaceBot::Keyboard) race.addComponent<KeyboardRider>().quitWhenSettled = autopilotQuits;
+    if (raceBot == RaceBot::Stunt) race.addComponent<StuntRider>().quitWhenSettled = autopilotQuits;
     if (MConstants::CurrentGameMode == GAME_MODES::CARTOON) race.addComponent<RaceCatchUp>();
     race.addComponent<MissedGate>();
 

@@ -13,8 +13,9 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels);
 
 // Who rides the player's bicycle in the scenes built from now on: the player, the autopilot (which
 // writes the control hub and knows the course), or the keyboard rider (which presses keys as a
-// player does); and whether a settled race then ends the run.
-enum class RaceBot { None, Autopilot, Keyboard };
+// player does), or the stunt bot (which flips off every jump it finds); and whether a settled
+// race then ends the run.
+enum class RaceBot { None, Autopilot, Keyboard, Stunt };
 void setRaceAutopilot(RaceBot bot, bool quitWhenSettled);
 
 } // namespace vd

@@ -3,6 +3,7 @@
 #include "bicycle/CrashSensor.h"
 #include "bicycle/bicycle_code.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -44,8 +45,14 @@ void StuntTracker::fixedUpdate() {
     events_.clear();
     reader_.read(s, events_);
     for (const TrickEvent& e : events_) {
-        if (e.kind == TrickEvent::Kind::Crashed) score_.crash(changes_);
-        else score_.land(e.trick, changes_);
+        if (e.kind == TrickEvent::Kind::Crashed) {
+            score_.crash(changes_);
+            continue;
+        }
+        const TrickMeasure& m = e.trick.measure;
+        Log::info("trick: ", e.trick.name, " +", e.trick.points, e.trick.clean ? "" : " sketchy", " (", m.seconds, " s, turned ", m.pitch, "/", m.yaw,
+                  "/", m.roll, " degrees, ", m.height, " m up)");
+        score_.land(e.trick, changes_);
     }
     score_.update(reader_.now(), reader_.pendingSince(), changes_);
     tell();

@@ -45,7 +45,7 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
         {with(R"("position": [0, 0, 5])", R"("position": [0, 5])"), "l.json: checkpoints[0].position: expected 3 numbers [x, y, z]"},
         {with(R"("position": [0, 0, 5])", R"("position": [0, "up", 5])"), "l.json: checkpoints[0].position[1]: expected a finite number"},
         {with(R"([{"position": [0, 0, 5]}])", "[]"), "l.json: checkpoints: a level needs at least the finish checkpoint"},
-        {with(R"("kind": "ground")", R"("kind": "lava")"), "l.json: track[0].kind: expected ground, ramp, wall or bridge, not \"lava\""},
+        {with(R"("kind": "ground")", R"("kind": "lava")"), "l.json: track[0].kind: expected ground, ramp, wall, bridge, kicker, tabletop, hip or quarterPipe, not \"lava\""},
         {with(R"("size": [10, 1, 10])", R"("size": [10, -1, 10])"), "l.json: track[0].size: every side must be greater than 0"},
         {with(R"([[0, 0, 0], [0, 0, 9]])", R"([[0, 0, 0]])"), "l.json: routes[0].waypoints: a route needs at least 2 waypoints"},
         {with(R"("start": {"position": [0, 0, 0]},)", R"("start": 3,)"), "l.json: start: expected an object"},
