@@ -1,5 +1,6 @@
 #include "bicycle/BicycleArt.h"
 
+#include "bicycle/ContactShadow.h"
 #include "bicycle/RiderArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
@@ -150,9 +151,13 @@ void dressBicycle(GameObject& bike, const BicycleSpec& setup) {
     if (Transform* rider = find(bike, Rider)) {
         RiderLook look;
         look.jersey = s.frame;
-        look.helmet = s.accent;
+        // A helmet in a lighter shade of the paint with the accent's trim: an accent alone can come out
+        // near the skin's tone (a blue bicycle's is a light orange) and read as a bald head.
+        look.helmet = glm::mix(s.frame, Color(1.0f), 0.2f);
+        look.helmetTrim = s.accent;
         dressRider(rider->gameObject(), look);
     }
+    bike.addComponent<ContactShadow>().restHeight = setup.wheelRadius;
 }
 
 } // namespace vd

@@ -5,6 +5,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
 
 namespace vd {
@@ -36,7 +37,13 @@ void shapeBone(MeshBuilder& b, const RiderBoneSpec& bone, const RiderLook& look)
     const RiderBoneSpec* next = childOf(bone);
     if (name == "Head") {
         b.sphere({0.0f, 0.1f, 0.01f}, 0.1f, 6, 10, true);
-        b.setColor(look.helmet).sphere({0.0f, 0.13f, 0.0f}, 0.118f, 5, 10, true);
+        // The helmet sits over the crown and the back of the head, the face open below its peak.
+        b.setColor(look.helmet).sphere({0.0f, 0.14f, -0.01f}, 0.122f, 6, 12, true);
+        b.setColor(look.helmetTrim);
+        b.box({0.0f, 0.255f, -0.01f}, {0.035f, 0.02f, 0.2f}); // stripe over the crown
+        b.setTransform(glm::rotate(glm::mat4(1.0f), glm::radians(-12.0f), glm::vec3(1, 0, 0)));
+        b.box({0.0f, 0.2f, 0.14f}, {0.17f, 0.018f, 0.07f}); // peak
+        b.setTransform(glm::mat4(1.0f));
         b.setColor(rgb(0x1B1B1B)).box({0.0f, 0.1f, 0.1f}, {0.15f, 0.035f, 0.03f}); // goggles strap front
         return;
     }
@@ -61,8 +68,9 @@ void shapeBone(MeshBuilder& b, const RiderBoneSpec& bone, const RiderLook& look)
     if (!next || bone.radius <= 0.0f) return;
     const glm::vec3 end = next->offset;
     const float nextRadius = next->radius > 0.0f ? next->radius : bone.radius;
-    b.taperedCylinder({0, 0, 0}, end, bone.radius, nextRadius * 0.9f + bone.radius * 0.1f, 7, false, true);
-    b.sphere({0, 0, 0}, bone.radius * 1.02f, 3, 7, true); // the joint, so bends stay closed
+    // Ten sides and a rounder joint: with fewer a bent knee or elbow reads as two tubes.
+    b.taperedCylinder({0, 0, 0}, end, bone.radius, nextRadius * 0.9f + bone.radius * 0.1f, 10, false, true);
+    b.sphere({0, 0, 0}, bone.radius * 1.04f, 5, 10, true); // the joint, so bends stay closed
 }
 
 } // namespace

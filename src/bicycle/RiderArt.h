@@ -11,6 +11,7 @@ struct RiderLook {
     Color jersey = rgb(0x2E86DE);
     Color trousers = rgb(0x2D3436);
     Color helmet = rgb(0xF5F6FA);
+    Color helmetTrim = rgb(0x1B1B1B); // the peak and the stripe over the crown
     Color skin = rgb(0xE0AC69);
     Color shoes = rgb(0x1E1E1E);
 };

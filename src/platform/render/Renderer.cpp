@@ -356,6 +356,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, std::uint32_t framebuffer,
     frame.ambientSky = glm::vec3(RenderSettings::ambientLight);
     frame.ambientGround = glm::vec3(RenderSettings::ambientGroundColor);
     frame.shadowStrength = sun ? sun->shadowStrength : 0.0f;
+    frame.shadowTexel = quality.shadowMapSize > 0 ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f;
     frame.fogColor = glm::vec3(RenderSettings::fogColor);
     frame.fogParams = glm::vec3(RenderSettings::fogDensity / quality.drawDistance, fogStart, fogEnd);
     surfaces.beginFrame(frame);

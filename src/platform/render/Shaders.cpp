@@ -77,6 +77,7 @@ uniform vec3 uFogParams; // density, start, end
 #if SHADOWS
 in vec3 vShadow;
 uniform float uShadowStrength;
+uniform float uShadowTexel; // 1 / the map's size
 uniform sampler2DShadow uShadowMap;
 #endif
 #if FACE_LIGHT
@@ -92,8 +93,12 @@ float sunVisibility(float facing) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = clamp(1.0 - facing, 0.0, 1.0);
     float bias = 0.0008 + 0.002 * slope;
-    // One filtered lookup compares the four nearest texels: soft enough for low-poly edges.
-    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+    // Four filtered look-ups, each comparing its four nearest texels, a little under a texel
+    // apart: a shadow's edge fades over about four texels instead of stepping from texel to
+    // texel, which at a distance breaks into blotches.
+    float o = 0.75 * uShadowTexel, z = p.z - bias;
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.x - o, p.y - o, z)) + texture(uShadowMap, vec3(p.x + o, p.y - o, z)) +
+                        texture(uShadowMap, vec3(p.x - o, p.y + o, z)) + texture(uShadowMap, vec3(p.x + o, p.y + o, z)));
     return mix(1.0 - uShadowStrength, 1.0, lit);
 #else
     return 1.0;

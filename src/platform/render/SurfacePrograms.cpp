@@ -52,6 +52,7 @@ void SurfacePrograms::upload(Entry& entry) const {
     p.set("uAmbientSky", frame_.ambientSky);
     p.set("uAmbientGround", frame_.ambientGround);
     p.set("uShadowStrength", frame_.shadowStrength);
+    p.set("uShadowTexel", frame_.shadowTexel);
     p.set("uFogColor", frame_.fogColor);
     p.set("uFogParams", frame_.fogParams);
     p.set("uTexture", 0);

@@ -35,6 +35,7 @@ struct SurfaceFrame {
     glm::vec3 sunColor{0.0f};
     glm::vec3 ambientSky{0.0f}, ambientGround{0.0f};
     float shadowStrength = 0.0f;
+    float shadowTexel = 0.0f; // 1 / the shadow map's size
     glm::vec3 fogColor{0.0f};
     glm::vec3 fogParams{0.0f}; // density, start, end
 };
