@@ -48,6 +48,7 @@ float badWeatherParticles(const EnvironmentLook& look, ParticleSystem& p) {
     p.boxSize = {20.0f, 2.0f * height + 4.0f, 20.0f};
     p.emissionRate *= 2.0f;
     p.maxParticles *= 2;
+    p.lowestBudget = 0.8f; // a bad day shows at the lowest quality too
     p.startColor = look.badWeatherTint;
     p.endColor = withAlpha(look.badWeatherTint, look.badWeatherTint.a * 0.6f);
     return height;

@@ -45,6 +45,11 @@ TEST_F(ParticleSystemTest, LowQualityEmitsFewerAndAFrozenGameFreezesTheEffect) {
     ParticleSystem& low = system();
     frames(60);
     EXPECT_LT(low.particleCount(), atHigh * 3 / 4);
+    // Weather keeps its share whatever the level's budget: a snowy day stays snowy.
+    ParticleSystem& weather = system();
+    weather.lowestBudget = 1.0f;
+    frames(60);
+    EXPECT_NEAR(weather.particleCount(), atHigh, 1);
     const int before = low.particleCount();
     Time::setTimeScale(0.0f);
     frames(60);

@@ -5,6 +5,7 @@
 #include "platform/render/EnabledSet.h"
 #include "platform/render/QualitySettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -52,7 +53,7 @@ void ParticleSystem::update() {
         emitDebt_ = 0.0f;
         return;
     }
-    emitDebt_ += emissionRate * QualitySettings::current().particleBudget * dt;
+    emitDebt_ += emissionRate * std::max(QualitySettings::current().particleBudget, lowestBudget) * dt;
     while (emitDebt_ >= 1.0f) {
         emitDebt_ -= 1.0f;
         spawn();

@@ -31,6 +31,9 @@ public:
     glm::vec3 boxSize{0.0f};      // m; non-zero: spawn anywhere in this box instead of at the centre
     float stretch = 0.0f;         // s; rain streaks lengthen by speed × stretch
     int maxParticles = 400;
+    // The share of `emissionRate` kept at every quality level, however low its particle budget:
+    // weather has to be seen at all of them, and its flakes and streaks are a few pixels each.
+    float lowestBudget = 0.0f;
     MaterialPtr material;
 
     void play();
