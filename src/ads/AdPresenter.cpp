@@ -61,6 +61,8 @@ void AdPresenter::update() {
         const DrawnAd strip = drawHouseAdBanner(bannerSlot->transform(), ads->bannerCreative());
         strip_ = strip.root;
         bindFollow(strip.follow, "AdPresenter.FollowBanner", &AdPresenter::FollowBanner);
+        // The strip sits over every popup and screen: the keyboard's Enter must never open its page.
+        if (strip.follow) strip.follow->navigable = false;
     }
     bannerDrawn_ = banner;
     showBanner(banner && !showing); // a full-screen advertisement covers the strip

@@ -62,6 +62,7 @@ void pedalControls::fixedUpdate() {
 }
 
 void pedalControls::update() {
+    if (Ai) return; // the stunt keys are the player's: an AI bicycle never answers them
     // A hop is a push off the ground: in the air the keys do nothing.
     if (Input::getKeyDown("space") && touchesGround()) startCoroutine(StuntBunnyHope());
     if (Input::getKeyDown("n")) startCoroutine(StuntBackFlip360());

@@ -28,7 +28,7 @@ public:
     ObjectRef<GameObject> CoM;            // the bicycle's centre-of-mass marker
     ObjectRef<GameObject> veloMan;        // the rider figure, swayed and rolled
     ObjectRef<GameObject> stuntBike;      // the body the stunts push
-    bool Ai = false;                      // an AI bicycle: everything comes from the template
+    bool Ai = false;                      // an AI bicycle: everything comes from the template, no stunt keys
 
     // State.
     bool stuntIsOn = false;               // holds the bicycle's coasting and re-centring rules

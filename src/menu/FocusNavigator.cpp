@@ -74,7 +74,7 @@ void FocusRing::paint(UiPainter& painter, const UiRect& box) const {
 std::vector<std::pair<Selectable*, glm::vec2>> FocusNavigator::reachableControls() {
     std::vector<std::pair<Selectable*, glm::vec2>> found;
     for (Selectable* control : GameObject::findObjectsOfType<Selectable>()) {
-        if (!control->usable()) continue;
+        if (!control->usable() || !control->navigable) continue;
         const glm::vec2 at = pressPoint(*control);
         if (reachable(*control, at)) found.emplace_back(control, at);
     }
@@ -129,14 +129,10 @@ FocusNavigator& FocusNavigator::create(int sortingOrder) {
 }
 
 void FocusNavigator::update() {
-    if (activeWhile && !activeWhile()) {
-        shown_ = false;
+    if ((activeWhile && !activeWhile()) || Input::lastUsed() != InputDevice::Keys) {
+        shown_ = false; // the ride has the keys, or the pointer took over
         return;
     }
-    const glm::vec2 mouse = Input::mousePosition();
-    if (lastMouse_.x >= 0.0f && mouse != lastMouse_) shown_ = false; // the mouse took over
-    lastMouse_ = mouse;
-
     using menu::Direction;
     const struct {
         Direction key;
@@ -154,9 +150,8 @@ void FocusNavigator::update() {
     }
     if (menu::usePressed()) {
         if (!shown_) {
-            // Enter before any direction key shows where the focus is instead of doing nothing.
-            focused_ = firstChoice(reachableControls());
-            shown_ = focused_.get() != nullptr;
+            // The first key after the pointer shows where the focus is instead of guessing.
+            focusFirstChoice();
         } else if (Selectable* control = focused(); control && reachable(*control, pressPoint(*control))) {
             control->activate(std::nullopt);
         }
@@ -164,16 +159,19 @@ void FocusNavigator::update() {
 }
 
 void FocusNavigator::lateUpdate() {
-    // A focus that has gone (its screen left, a popup over it) moves to the new screen's first choice.
-    if (shown_) {
-        Selectable* control = focused_.get();
-        if (!control || !control->usable() || !reachable(*control, pressPoint(*control))) {
-            const auto controls = reachableControls();
-            focused_ = firstChoice(controls);
-            shown_ = focused_.get() != nullptr;
-        }
+    // While the keys are in use the focus is always somewhere: a screen or popup that opens (or a
+    // panel that holds the race) starts on its main control, so that the next Enter uses it.
+    const bool active = (!activeWhile || activeWhile()) && Input::lastUsed() == InputDevice::Keys;
+    if (active) {
+        Selectable* control = focused();
+        if (!control || !control->usable() || !reachable(*control, pressPoint(*control))) focusFirstChoice();
     }
     placeRing();
+}
+
+void FocusNavigator::focusFirstChoice() {
+    focused_ = firstChoice(reachableControls());
+    shown_ = focused_.get() != nullptr;
 }
 
 void FocusNavigator::placeRing() {

@@ -2,7 +2,8 @@
 // Keyboard and gamepad play of the menu: the arrows or the D-pad move a visible focus between the
 // controls a pointer could reach now (a popup's shade keeps it inside the popup), Enter or A uses
 // the focused control, and left or right moves a focused slider. The focus shows from the first
-// such key and hides again when the mouse moves. The race uses one too, for its panels.
+// key and hides again when the mouse moves or presses; while the keys are in use, every screen
+// and popup that opens starts with it on its main control. The race uses one too, for its panels.
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/ui/Graphic.h"
@@ -38,7 +39,8 @@ public:
 
     // The control with the focus, or nullptr while the focus is hidden.
     Selectable* focused() const { return shown_ ? focused_.get() : nullptr; }
-    // Every control a pointer could use now, each at the point a pointer would press.
+    // Every control the focus can go to now (one a pointer could use, unless it is for the pointer
+    // only), each at the point a pointer would press.
     static std::vector<std::pair<Selectable*, glm::vec2>> reachableControls();
 
 protected:
@@ -47,11 +49,11 @@ protected:
 
 private:
     void move(glm::vec2 direction);
+    void focusFirstChoice();
     void placeRing();
 
     ObjectRef<Selectable> focused_;
     bool shown_ = false;
-    glm::vec2 lastMouse_{-1.0f};
 };
 
 } // namespace vd

@@ -130,6 +130,11 @@ void MainMenuManager::handleBackMenu() {
         CloseSubMenu();
         return;
     }
+    for (const auto& panel : screenPanels)
+        if (panel && panel->activeInHierarchy()) {
+            panel->setActive(false); // one press, one step: the screen stays
+            return;
+        }
     if (menusStack.size() > 1) {
         const MenuNames top = menusStack.back();
         menusStack.pop_back();

@@ -28,6 +28,9 @@ public:
     std::vector<ObjectRef<GameObject>> menusList;    // by MenuNames value
     std::vector<ObjectRef<GameObject>> subMenusList; // by SubMenuNames value
     ObjectRef<GameObject> exitMenu;
+    // Panels a screen opens over itself (the free-ride lock's note): back closes a shown one
+    // before it leaves the screen.
+    std::vector<ObjectRef<GameObject>> screenPanels;
     ObjectRef<GameObject> testingadimage; // the test-mode marker
     ObjectRef<GameObject> promoIcon;
     ObjectRef<Image> promoImage;

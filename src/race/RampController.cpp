@@ -1,6 +1,8 @@
 #include "race/RampController.h"
 
+#include "bicycle/bicycle_code.h"
 #include "platform/core/Time.h"
+#include "platform/physics/WheelCollider.h"
 #include "race/RaceTags.h"
 
 namespace vd {
@@ -21,10 +23,23 @@ void RampController::SwitchCamera(GameObject& entering) {
         smooth->target = &entering;
         smooth->setEnabled(true);
     }
+    jumper_ = entering.getComponentInParent<bicycle_code>();
+    jumped_ = false;
     invoke([this] { ResetCamera(); }, kCutSeconds);
 }
 
+void RampController::update() {
+    const bicycle_code* bike = jumper_.get();
+    if (!isCameraSwitched || !bike || !bike->coll_frontWheel || !bike->coll_rearWheel) return;
+    const bool front = bike->coll_frontWheel->isGrounded(), rear = bike->coll_rearWheel->isGrounded();
+    if (!front && !rear) jumped_ = true;
+    // Landed: the rider steers for the next gate, which only the chase view shows.
+    else if (jumped_ && front && rear) ResetCamera();
+}
+
 void RampController::ResetCamera() {
+    cancelInvoke(); // an early end leaves no timer to cut a later jump short
+    jumper_ = nullptr;
     isCameraSwitched = false;
     Time::setTimeScale(1.0f);
     if (camera) camera->setActive(false);

@@ -101,6 +101,8 @@ TEST(GameFlowTest, TheFreeRideTakesTheProfilesBicycle) {
 
 // A ride with the keyboard alone: Enter starts it from the mission panel, the pause menu resumes,
 // and after a loss the results screen leads back to the menu; while riding the arrows only steer.
+// Started from the command line, the first key shows the focus; from then on every panel opens
+// with the focus on its main control, so one Enter uses it.
 TEST(GameFlowTest, TheKeyboardAloneGetsThroughTheRidesPanels) {
     test::TempDir dir;
     const std::string script = dir.write("s.txt",
@@ -110,10 +112,10 @@ TEST(GameFlowTest, TheKeyboardAloneGetsThroughTheRidesPanels) {
                                          "key up press\nkey left press\nkey return press\nframes 2\n"
                                          "expect-hidden RaceCanvas/PauseMenu\n"
                                          "key escape press\nframes 1\nexpect-shown RaceCanvas/PauseMenu\n"
-                                         "key down press\nframes 1\nkey return press\nframes 2\n"
+                                         "key return press\nframes 2\n"
                                          "expect-hidden RaceCanvas/PauseMenu\n"
                                          "wait 95\nexpect-shown RaceCanvas/GameOverMenu\n"
-                                         "key return press\nframes 1\nkey return press\nframes 3\n"
+                                         "key return press\nframes 3\n"
                                          "expect-scene UIScene\nexpect-menu MAIN_MENU\n");
     const auto result = test::runVardune({"--headless", "--mode", "level", "--level", "1", "--ads", "never", "--script",
                                           script, "--data-dir", dir.file("data")});

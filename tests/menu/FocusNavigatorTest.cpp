@@ -1,9 +1,13 @@
 // The menu with the keyboard (and the pad's keys) only: the focus moves between the controls a
-// pointer could reach, stays inside an open popup, uses the focused control and moves sliders.
+// pointer could reach, stays inside an open popup, uses the focused control and moves sliders,
+// and carries on into the ride's panels.
 #include "MenuSceneFixture.h"
 
 #include "menu/FocusNavigator.h"
+#include "race/ReadyToGO.h"
+#include "race/Velk_Demo.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 
@@ -13,6 +17,8 @@ namespace {
 class FocusTest : public MenuSceneTest {
 protected:
     FocusNavigator& focus() { return *GameObject::findObjectOfType<FocusNavigator>(); }
+    GameObject& missionPanel() { return *GameObject::findObjectOfType<ReadyToGO>()->MissionInfo; }
+    GameObject& pauseMenu() { return *Velk_Demo::instance->PauseMenu; }
     std::string focusedName() {
         Selectable* s = focus().focused();
         return s ? s->gameObject().name() : "(none)";
@@ -61,6 +67,57 @@ TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
     tapKey("left");
     tapKey("return");
     EXPECT_EQ(nav().currentSubMenu, SubMenuNames::LOADING);
+
+    // The keys are still in use when the ride opens: its panels start on their main control, so
+    // each takes one Enter.
+    for (int i = 0; i < 30 && SceneManager::get().activeScene()->name() != kGameplaySceneName; ++i) frames(1);
+    frames(2);
+    ASSERT_TRUE(missionPanel().activeSelf());
+    EXPECT_EQ(focusedName(), "StartButton");
+    tapKey("return");
+    EXPECT_TRUE(MConstants::isGameStarted);
+    EXPECT_EQ(focusedName(), "(none)") << "while riding the arrows steer";
+    tapKey("escape");
+    ASSERT_TRUE(pauseMenu().activeSelf());
+    EXPECT_EQ(focusedName(), "Resume");
+    tapKey("return");
+    EXPECT_FALSE(pauseMenu().activeSelf());
+
+    // The mouse takes over: the focus hides, and the first key after it only shows it again.
+    tapKey("escape");
+    Input::setMousePosition({5.0f, 5.0f});
+    frames(1);
+    EXPECT_EQ(focusedName(), "(none)");
+    tapKey("return");
+    EXPECT_EQ(focusedName(), "Resume");
+    EXPECT_TRUE(pauseMenu().activeSelf());
+}
+
+// The banner advertisement lies over every screen and popup, but only the mouse reaches it: the
+// keys never put the focus on it, so Enter never opens its store page.
+TEST_F(FocusTest, TheBannerIsNeverFocused) {
+    openMenu();
+    fillAds();
+    const auto onTheBanner = [this] {
+        Selectable* s = focus().focused();
+        return s && s->gameObject().path().rfind("AdCanvas", 0) == 0;
+    };
+    tapKey("return"); // Play, with the keys
+    tapKey("return");
+    ASSERT_EQ(nav().currentMenuName, MenuNames::MODE_SELCT_MENU);
+    ASSERT_TRUE(ads->bannerShown());
+    nav().showMenu(MenuNames::VEHICLE_MENU);
+    frames(1);
+    ASSERT_EQ(focusedName(), "Ride");
+    for (const char* key : {"up", "up", "left", "up", "right", "right", "up"}) {
+        tapKey(key);
+        EXPECT_FALSE(onTheBanner()) << "after " << key;
+    }
+    nav().openSettings();
+    frames(1);
+    EXPECT_EQ(focusedName(), "Done") << "the popup's main control, not the strip over it";
+    for (int i = 0; i < 6; ++i) tapKey("up");
+    EXPECT_FALSE(onTheBanner());
 }
 
 TEST_F(FocusTest, AnOpenPopupKeepsTheFocusAndBackLeavesIt) {

@@ -88,19 +88,53 @@ TEST_F(MenuSceneTest, TheMainMenuCanStandTwiceOnTheStack) {
     EXPECT_TRUE(exitShown(n));
 }
 
+// One back key on a popup closes it and nothing more: the screen under it stays, and only the
+// next press goes back a screen. Popups of the navigator and a screen's own panel alike.
 TEST_F(MenuSceneTest, BackClosesAnOpenPopupOnly) {
+    const auto popup = [](MainMenuManager& n, SubMenuNames p) { return n.subMenusList[static_cast<std::size_t>(p)]; };
+    const struct {
+        const char* name;
+        M screen;
+        std::function<ObjectRef<GameObject>(MainMenuManager&)> open; // over the screen; gives what it opened
+    } cases[] = {
+        {"an unlock offer over the level screen", M::ENVIORNMENT_SELECTION,
+         [&](MainMenuManager& n) {
+             n.showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+             n.showSubMenu(SubMenuNames::LEVEL_UNLOCK_POPUP); // replaces the first: one popup at a time
+             EXPECT_FALSE(popup(n, SubMenuNames::NO_VIDEO_POPUP)->activeSelf());
+             return popup(n, SubMenuNames::LEVEL_UNLOCK_POPUP);
+         }},
+        {"the settings over the main menu", M::MAIN_MENU,
+         [&](MainMenuManager& n) {
+             n.openSettings();
+             return popup(n, SubMenuNames::SETTING_MENU);
+         }},
+        {"the free-ride lock's note on the mode screen", M::MODE_SELCT_MENU,
+         [&](MainMenuManager&) {
+             press("ModeSelectionMenu.showEndlessLockInfo");
+             return ObjectRef<GameObject>(GameObject::find("MenuCanvas/Screens/ModeMenu/EndlessModeInfo"));
+         }},
+    };
     openMenu();
-    MainMenuManager& n = nav();
-    n.StartMenuDrive();
-    n.showMenu(M::ENVIORNMENT_SELECTION);
-    n.showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
-    n.showSubMenu(SubMenuNames::LEVEL_UNLOCK_POPUP); // replaces the first: one popup at a time
-    EXPECT_FALSE(n.subMenusList[static_cast<std::size_t>(SubMenuNames::NO_VIDEO_POPUP)]->activeSelf());
-    n.handleBackMenu();
-    EXPECT_FALSE(n.isSubMenuVisible);
-    EXPECT_FALSE(n.subMenusList[static_cast<std::size_t>(SubMenuNames::LEVEL_UNLOCK_POPUP)]->activeSelf());
-    EXPECT_EQ(n.currentMenuName, M::ENVIORNMENT_SELECTION);
-    expectOnlyShown(n, M::ENVIORNMENT_SELECTION);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopenMenu();
+        MainMenuManager& n = nav();
+        if (c.screen != M::MAIN_MENU) n.StartMenuDrive();
+        if (c.screen == M::ENVIORNMENT_SELECTION) n.showMenu(c.screen);
+        const std::vector<M> stack = stackOf(n);
+        const ObjectRef<GameObject> opened = c.open(n);
+        ASSERT_TRUE(opened && opened->activeInHierarchy());
+        tapKey("escape");
+        EXPECT_FALSE(opened->activeSelf());
+        EXPECT_FALSE(n.isSubMenuVisible);
+        EXPECT_EQ(stackOf(n), stack) << "the screen stays";
+        expectOnlyShown(n, c.screen);
+        EXPECT_FALSE(exitShown(n));
+        tapKey("escape");
+        if (stack.size() > 1) EXPECT_EQ(n.currentMenuName, stack[stack.size() - 2]) << "the next press steps back";
+        else EXPECT_TRUE(exitShown(n)) << "the next press asks whether to quit";
+    }
 }
 
 TEST_F(MenuSceneTest, TheMenuOpensWhereTheLastRideAskedAndClearsTheFlags) {

@@ -57,6 +57,25 @@ TEST_F(SelectionTest, FreeRideStaysCoveredUntilLevelFiveIsOpen) {
     EXPECT_NE(pressBoundControl("ModeSelectionMenu.showEndlessLockInfo"), "") << "the hidden cover has no control";
 }
 
+// Each card's line says what its mode is; the free-ride card's says so under its lock too.
+TEST_F(SelectionTest, EachModeCardSaysWhatItsModeIs) {
+    openMenu();
+    nav().StartMenuDrive();
+    const struct {
+        const char* line; // the shown one, on the card or its cover
+        const char* says;
+    } cards[] = {{"FreeRide/Lock/Blurb", "endless track"},
+                 {"Levels/Blurb", "against the clock"},
+                 {"Campaign/Blurb", "snow"},
+                 {"Cartoon/Blurb", "races against\ntwo AI riders"}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.line);
+        const GameObject* line = GameObject::find(std::string("MenuCanvas/Screens/ModeMenu/Modes/") + c.line);
+        ASSERT_TRUE(line) << "shown";
+        EXPECT_NE(line->getComponent<Text>()->text.find(c.says), std::string::npos) << line->getComponent<Text>()->text;
+    }
+}
+
 TEST_F(SelectionTest, TheModeScreensSecondOpeningShowsTheMenuAdvertisement) {
     openMenu();
     fillAds();

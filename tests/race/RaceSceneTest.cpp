@@ -24,6 +24,8 @@
 #include "bicycle/bicycle_code.h"
 #include "bicycle/biker_logic_mecanim.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "render/TouchFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,39 @@ TEST_F(RaceSceneTest, AnAIRiderHomeFirstCountsOnceAndThePlayerFinishesSecond) {
     for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
     EXPECT_TRUE(MConstants::isGameOver);
     EXPECT_EQ(MConstants::finnishcount, 2) << "the player is second home";
+}
+
+// The stunt keys are the player's: an AI bicycle standing beside the player's never answers them.
+TEST_F(RaceSceneTest, OnlyThePlayersBicycleAnswersTheStuntKeys) {
+    engine.addSystem<InputSystem>();
+    auto& keys = engine.addSystem<test::TouchFeed>();
+    race();
+    GameObject& rider = instantiate(bicycleTemplate(aiBicycles()[0], true), {4, 0.4f, 0}, glm::quat(1, 0, 0, 0));
+    steps(50); // it settles on its wheels
+    Rigidbody& ai = *rider.getComponent<Rigidbody>();
+    Rigidbody& player = *bicycle().getComponent<Rigidbody>();
+    const auto motion = [](const Rigidbody& body) { return glm::length(body.velocity()) + glm::length(body.angularVelocity()); };
+    const struct {
+        const char* key;
+        const char* stunt;
+    } stunts[] = {{"space", "bunny hop"}, {"b", "hop to the right"}, {"m", "turn 180"}, {"n", "back flip"}};
+    for (const auto& s : stunts) {
+        SCOPED_TRACE(s.stunt);
+        teleport({0, 0, 0}, 40); // both stand still on their wheels
+        player.setAngularVelocity(glm::vec3(0.0f));
+        steps(10);
+        keys.key(s.key, true);
+        steps(1);
+        keys.key(s.key, false);
+        float aiMost = 0.0f, playerMost = 0.0f;
+        for (int i = 0; i < 25; ++i) {
+            steps(1);
+            aiMost = std::max(aiMost, motion(ai));
+            playerMost = std::max(playerMost, motion(player));
+        }
+        EXPECT_GT(playerMost, 1.0f) << "the player's bicycle answers";
+        EXPECT_LT(aiMost, 0.3f) << "the AI bicycle stands (a stunt moves a bicycle at 2.8 or more)";
+    }
 }
 
 // A lap race: the file's gates (20, 40, 60) are one lap, ridden as many times as it asks, each

@@ -2,7 +2,9 @@
 // curtain and the position texts, met by the real bicycle in the real race scene.
 #include "RaceSceneFixture.h"
 
+#include "bicycle/bicycle_code.h"
 #include "platform/physics/PrimitiveColliders.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "race/Activators.h"
 #include "race/PositionTexts.h"
@@ -51,6 +53,34 @@ TEST_F(RaceTriggersTest, ARampTriggerCutsToTheRampCameraForFourSeconds) {
     EXPECT_TRUE(camera.activeSelf());
     teleport({0, 0, 34}); // the same ramp's second trigger
     EXPECT_FALSE(camera.activeSelf()) << "ends the cut early";
+}
+
+// Over a jump the cut hands back to the chase view as the bicycle lands: the rider steers for a
+// gate only that view shows. A bicycle that never leaves the ground keeps the cut its 4 s.
+TEST_F(RaceTriggersTest, TheRampCutEndsWhenBothWheelsAreDownAgain) {
+    race();
+    GameObject& camera = *LevelsManager::instance->storyLevel()->CamerasList[0];
+    teleport({0, 0, 30});
+    ASSERT_TRUE(camera.activeSelf());
+    steps(50);
+    EXPECT_TRUE(camera.activeSelf()) << "rolling on the ground";
+    // Off the lip: a metre up, clear of the ramp's triggers, and down again.
+    bicycle().transform().setPositionAndRotation({0, 1.4f, 24}, glm::quat(1, 0, 0, 0));
+    bicycle().getComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));
+    int landedAt = -1, cutEndedAt = -1;
+    bicycle_code& bike = *bicycle().getComponent<bicycle_code>();
+    for (int i = 0; i < 100 && cutEndedAt < 0; ++i) {
+        steps(1);
+        if (landedAt < 0 && bike.coll_frontWheel->isGrounded() && bike.coll_rearWheel->isGrounded()) landedAt = i;
+        if (!camera.activeSelf()) cutEndedAt = i;
+    }
+    ASSERT_GE(landedAt, 0) << "the bicycle lands";
+    EXPECT_EQ(cutEndedAt, landedAt) << "the cut ends in the step both wheels are down";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    teleport({0, 0, 30}); // the next jump has its own 4 s: the first cut's timer is gone
+    steps(50 * 4 - 60);
+    EXPECT_TRUE(camera.activeSelf());
 }
 
 TEST_F(RaceTriggersTest, PropsWakeForTheRightVehiclesAndStartPropsHide) {

@@ -30,7 +30,10 @@ bool Input::getKeyUp(std::string_view key) { return holds(state().released, key)
 void Input::setKey(std::string_view key, bool down) {
     State& s = state();
     const std::string name = lower(key);
-    if (down && s.held.insert(name).second) s.pressed.insert(name);
+    if (down && s.held.insert(name).second) {
+        s.pressed.insert(name);
+        s.lastUsed = InputDevice::Keys;
+    }
     if (!down && s.held.erase(name) > 0) s.released.insert(name);
 }
 
@@ -87,9 +90,16 @@ const std::vector<Touch>& Input::touches() { return state().touches; }
 
 glm::vec2 Input::mousePosition() { return state().mouse; }
 
-void Input::setMousePosition(glm::vec2 position) { state().mouse = position; }
+InputDevice Input::lastUsed() { return state().lastUsed; }
+
+void Input::setMousePosition(glm::vec2 position) {
+    State& s = state();
+    if (position != s.mouse) s.lastUsed = InputDevice::Pointer;
+    s.mouse = position;
+}
 
 void Input::setTouch(int fingerId, glm::vec2 position, bool down) {
+    if (down) state().lastUsed = InputDevice::Pointer;
     auto& touches = state().touches;
     auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     if (it == touches.end() || it->phase == TouchPhase::Ended) {

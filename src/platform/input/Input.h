@@ -14,6 +14,10 @@ namespace vd {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+// What the player last used: a key (the keyboard's or the pad's buttons) or a pointer (the mouse
+// moved or pressed, a finger touched). Nothing until the first of them.
+enum class InputDevice { None, Keys, Pointer };
+
 // A finger on the screen, in window pixels with the origin at the bottom left (y up). The mouse's
 // left button is the first touch, finger id 0.
 struct Touch {
@@ -39,6 +43,7 @@ public:
     static glm::vec2 mousePosition();
     // Device acceleration in g (x right, y up, z out of the screen); zero without a tilt sensor.
     static glm::vec3 acceleration();
+    static InputDevice lastUsed();
 
     // Feeding.
     static void setKey(std::string_view key, bool down);
@@ -71,6 +76,7 @@ private:
         std::unordered_map<std::string, float> frameMovement;
         std::vector<Touch> touches;
         glm::vec2 mouse{0.0f};
+        InputDevice lastUsed = InputDevice::None;
     };
     static State& state();
     static float keyTarget(std::string_view axis);

@@ -17,6 +17,7 @@ namespace vd {
 class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
+    bool navigable = true; // false: only a pointer reaches it, never the keyboard's focus (an advertisement)
     ObjectRef<Graphic> targetGraphic; // default: the graphic on the same object
     Color normalColor{1.0f};
     Color highlightedColor{0.9f, 0.9f, 0.9f, 1.0f};

@@ -21,6 +21,11 @@ struct ModeCard {
     Color color;
 };
 
+// The card's line under its caption: what the mode is.
+void blurbLine(Transform& card, const char* text) {
+    label(card, "Blurb", {{0.5f, 0}, {230, 70}, {0, 58}}, text, 18.0f, rgb(0xFFFFFF)).font = FontStyle::Regular;
+}
+
 Button& modeCard(Transform& row, const ModeCard& mode, float x, ModeSelectionMenu& menu) {
     Image& face = card(row, mode.name, {{0.5f, 0.5f}, {250, 330}, {x, 0}}, mode.color);
     Button& pick = face.gameObject().addComponent<Button>();
@@ -31,23 +36,24 @@ Button& modeCard(Transform& row, const ModeCard& mode, float x, ModeSelectionMen
     disc.raycastTarget = false;
     ui::image(disc.transform(), "Icon", {{0.5f, 0.5f}, {80, 80}, {}}, rgb(0xFFFFFF), mode.icon).raycastTarget = false;
     label(face.transform(), "Caption", {{0.5f, 0}, {230, 44}, {0, 118}}, mode.caption, 30.0f, rgb(0xFFFFFF)).shadow = true;
-    Text& blurb = label(face.transform(), "Blurb", {{0.5f, 0}, {220, 70}, {0, 58}}, mode.blurb, 18.0f, rgb(0xFFFFFF));
-    blurb.font = FontStyle::Regular;
+    blurbLine(face.transform(), mode.blurb);
     return pick;
 }
 
 // Free ride stays covered until level 5 of the level mode is open; tapping the cover explains.
-void freeRideLock(Transform& card, ModeSelectionMenu& menu) {
+// The cover still says what the mode is.
+void freeRideLock(Transform& card, const ModeCard& mode, ModeSelectionMenu& menu) {
     Image& cover = ui::image(card, "Lock", UiPlace::fill(), rgb(0x3A4B66));
     cover.cornerRadius = 22.0f;
     onClick(cover.gameObject().addComponent<Button>(), "ModeSelectionMenu.showEndlessLockInfo", menu,
             &ModeSelectionMenu::showEndlessLockInfo);
-    ui::image(cover.transform(), "Icon", {{0.5f, 0.5f}, {90, 90}, {0, 30}}, rgb(0xFFFFFF), MenuIcons::lock()).raycastTarget = false;
-    label(cover.transform(), "Text", {{0.5f, 0.5f}, {220, 60}, {0, -50}}, "FREE RIDE\nopens at level 5", 22.0f, rgb(0xFFFFFF));
+    ui::image(cover.transform(), "Icon", {{0.5f, 0.5f}, {90, 90}, {0, 70}}, rgb(0xFFFFFF), MenuIcons::lock()).raycastTarget = false;
+    label(cover.transform(), "Text", {{0.5f, 0.5f}, {220, 60}, {0, -12}}, "FREE RIDE\nopens at level 5", 22.0f, rgb(0xFFFFFF));
+    blurbLine(cover.transform(), mode.blurb);
     menu.lockOverlay = &cover.gameObject();
 }
 
-void lockInfo(Transform& screen, ModeSelectionMenu& menu) {
+void lockInfo(Transform& screen, ModeSelectionMenu& menu, MainMenuManager& nav) {
     Image& shade = ui::image(screen, "EndlessModeInfo", UiPlace::fill(), kShade);
     Image& box = card(shade.transform(), "Card", {{0.5f, 0.5f}, {560, 320}, {}});
     label(box.transform(), "Title", {{0.5f, 1}, {500, 56}, {0, -44}}, "FREE RIDE IS LOCKED", 32.0f, kInk);
@@ -56,6 +62,7 @@ void lockInfo(Transform& screen, ModeSelectionMenu& menu) {
     Button& ok = button(box.transform(), "Ok", {{0.5f, 0}, {220, 70}, {0, 62}}, "OK", kBlue);
     onClick(ok, "ModeSelectionMenu.hideEndlessLockInfo", menu, &ModeSelectionMenu::hideEndlessLockInfo);
     menu.endlessModeInfo = &shade.gameObject();
+    nav.screenPanels.emplace_back(&shade.gameObject());
     shade.gameObject().setActive(false);
 }
 
@@ -65,16 +72,16 @@ GameObject& buildModeScreen(Transform& screens, MainMenuManager& nav) {
     GameObject& screen = screenFrame(screens, "ModeMenu", "CHOOSE A MODE", nav);
     auto& menu = screen.addComponent<ModeSelectionMenu>();
     const ModeCard modes[] = {
-        {1, "FreeRide", "FREE RIDE", "An endless track,\nno clock", MenuIcons::wheel(), kOrange},
-        {2, "Levels", "LEVELS", "Thirty levels\nagainst the clock", MenuIcons::flag(), kBlue},
-        {3, "Campaign", "CAMPAIGN", "The mountain\ncampaign", MenuIcons::mountain(), kGreen},
-        {4, "Cartoon", "CARTOON", "Levels in the\ncartoon world", MenuIcons::smile(), kPurple},
+        {1, "FreeRide", "FREE RIDE", "Ride an endless track\nwith no clock", MenuIcons::wheel(), kOrange},
+        {2, "Levels", "LEVELS", "Thirty levels of gates\nagainst the clock", MenuIcons::flag(), kBlue},
+        {3, "Campaign", "CAMPAIGN", "The thirty levels again,\nin the snowy peaks", MenuIcons::mountain(), kGreen},
+        {4, "Cartoon", "CARTOON", "Thirty races against\ntwo AI riders", MenuIcons::smile(), kPurple},
     };
     GameObject& row = ui::group(screen.transform(), "Modes", {{0.5f, 0.5f}, {1160, 340}, {0, -20}});
     float x = -420.0f;
     for (const ModeCard& mode : modes) {
         Button& pick = modeCard(row.transform(), mode, x, menu);
-        if (mode.id == 1) freeRideLock(pick.transform(), menu);
+        if (mode.id == 1) freeRideLock(pick.transform(), mode, menu);
         x += 280.0f;
     }
     // The test build's unlock control: the version tag, tapped 51 times.
@@ -82,7 +89,7 @@ GameObject& buildModeScreen(Transform& screens, MainMenuManager& nav) {
     version.raycastTarget = true;
     onClick(version.gameObject().addComponent<Button>(), "ModeSelectionMenu.OnTestBuildUnlockClick", menu,
             &ModeSelectionMenu::OnTestBuildUnlockClick);
-    lockInfo(screen.transform(), menu);
+    lockInfo(screen.transform(), menu, nav);
     return screen;
 }
 
