@@ -45,6 +45,9 @@ void AdPresenter::showBanner(bool shown) {
 
 void AdPresenter::bindFollow(Button* control, const char* operation, void (AdPresenter::*follow)()) {
     if (!control) return;
+    // Only a pointer follows an advertisement: the keys' focus never lands on one (the banner lies
+    // over every popup), so an Enter meant for the game never opens a store page.
+    control->navigable = false;
     const ObjectRef<AdPresenter> self(this);
     control->onClick.bind(operation, [self, follow] {
         if (self) (self.get()->*follow)();
@@ -61,8 +64,6 @@ void AdPresenter::update() {
         const DrawnAd strip = drawHouseAdBanner(bannerSlot->transform(), ads->bannerCreative());
         strip_ = strip.root;
         bindFollow(strip.follow, "AdPresenter.FollowBanner", &AdPresenter::FollowBanner);
-        // The strip sits over every popup and screen: the keyboard's Enter must never open its page.
-        if (strip.follow) strip.follow->navigable = false;
     }
     bannerDrawn_ = banner;
     showBanner(banner && !showing); // a full-screen advertisement covers the strip

@@ -19,7 +19,8 @@
 namespace vd {
 namespace {
 
-constexpr float kRingMargin = 6.0f; // canvas units around the control
+constexpr float kRingMargin = 6.0f;    // canvas units around the control
+constexpr int kRingCanvasOrder = 2000; // over the advertisements' canvas (1000)
 
 // Where a pointer presses the control: the middle of the graphic it tints (a toggle's box, a
 // slider's handle), else of its own box.
@@ -116,8 +117,8 @@ void FocusNavigator::move(glm::vec2 direction) {
     SoundCues::play(SoundCue::FocusMove);
 }
 
-FocusNavigator& FocusNavigator::create(int sortingOrder) {
-    GameObject& canvas = ui::canvas("FocusCanvas", sortingOrder);
+FocusNavigator& FocusNavigator::create() {
+    GameObject& canvas = ui::canvas("FocusCanvas", kRingCanvasOrder);
     GameObject& ringObject = ui::group(canvas.transform(), "FocusRing");
     auto& look = ringObject.addComponent<FocusRing>();
     look.color = rgb(0xFFD400);

@@ -34,8 +34,9 @@ public:
     // panel holds the ride, so the arrows steer the rest of the time).
     std::function<bool()> activeWhile;
 
-    // A navigator on a canvas of its own, drawn over every other at sortingOrder, with its ring.
-    static FocusNavigator& create(int sortingOrder);
+    // A navigator on a canvas of its own with its ring, drawn over every other canvas (the
+    // advertisements' too, whose close and skip buttons the keys reach).
+    static FocusNavigator& create();
 
     // The control with the focus, or nullptr while the focus is hidden.
     Selectable* focused() const { return shown_ ? focused_.get() : nullptr; }

@@ -273,7 +273,7 @@ void buildRaceHud(const RaceHudParts& parts, const LevelData* played) {
     // The keyboard and the pad reach the mission, pause, revive and results panels' buttons; while
     // the ride runs or counts down to GO (and in the seconds between the finish and the results)
     // the arrows only steer.
-    FocusNavigator::create(50).activeWhile = [results = parts.hud.gameOverMenu, mission = parts.start.MissionInfo] {
+    FocusNavigator::create().activeWhile = [results = parts.hud.gameOverMenu, mission = parts.start.MissionInfo] {
         return (mission && mission->activeInHierarchy()) || Time::timeScale() < 0.5f || (results && results->activeInHierarchy());
     };
 }

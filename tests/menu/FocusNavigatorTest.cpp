@@ -93,14 +93,15 @@ TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
     EXPECT_TRUE(pauseMenu().activeSelf());
 }
 
-// The banner advertisement lies over every screen and popup, but only the mouse reaches it: the
-// keys never put the focus on it, so Enter never opens its store page.
-TEST_F(FocusTest, TheBannerIsNeverFocused) {
+// The banner advertisement lies over every screen and popup, but only the mouse follows an
+// advertisement: the keys never put the focus on one, so Enter never opens a store page. A
+// full-screen one's skip and close buttons are still the keys'.
+TEST_F(FocusTest, TheKeysNeverFollowAnAdvertisement) {
     openMenu();
     fillAds();
-    const auto onTheBanner = [this] {
-        Selectable* s = focus().focused();
-        return s && s->gameObject().path().rfind("AdCanvas", 0) == 0;
+    const auto onAnAdvertisement = [this] {
+        const Selectable* s = focus().focused();
+        return s && s->boundOperations().front().operation.rfind("AdPresenter.Follow", 0) == 0;
     };
     tapKey("return"); // Play, with the keys
     tapKey("return");
@@ -111,13 +112,24 @@ TEST_F(FocusTest, TheBannerIsNeverFocused) {
     ASSERT_EQ(focusedName(), "Ride");
     for (const char* key : {"up", "up", "left", "up", "right", "right", "up"}) {
         tapKey(key);
-        EXPECT_FALSE(onTheBanner()) << "after " << key;
+        EXPECT_FALSE(onAnAdvertisement()) << "after " << key;
     }
     nav().openSettings();
     frames(1);
     EXPECT_EQ(focusedName(), "Done") << "the popup's main control, not the strip over it";
     for (int i = 0; i < 6; ++i) tapKey("up");
-    EXPECT_FALSE(onTheBanner());
+    EXPECT_FALSE(onAnAdvertisement());
+
+    nav().CloseSubMenu();
+    nav().handleBackMenu();
+    nav().StartMenuDrive(); // the second opening shows the menu advertisement, a video
+    seconds(1.1);
+    ASSERT_TRUE(ads->onScreen());
+    EXPECT_EQ(focusedName(), "Skip");
+    for (const char* key : {"down", "left", "down"}) {
+        tapKey(key);
+        EXPECT_FALSE(onAnAdvertisement()) << "after " << key;
+    }
 }
 
 TEST_F(FocusTest, AnOpenPopupKeepsTheFocusAndBackLeavesIt) {

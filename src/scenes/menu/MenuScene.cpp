@@ -52,7 +52,7 @@ GameObject& exitPopup(Transform& canvas, MainMenuManager& nav) {
 }
 
 // The keyboard and gamepad focus, drawn over the menu's canvas.
-void focusNavigation() { FocusNavigator::create(50); }
+void focusNavigation() { FocusNavigator::create(); }
 
 GameObject& testModeMarker(Transform& canvas) {
     Image& tag = ui::image(canvas, "TestMode", {{0, 0}, {300, 40}, {170, 30}}, kRed);
