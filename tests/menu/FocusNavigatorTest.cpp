@@ -75,7 +75,9 @@ TEST_F(FocusTest, TheKeyboardAloneReachesARide) {
     ASSERT_TRUE(missionPanel().activeSelf());
     EXPECT_EQ(focusedName(), "StartButton");
     tapKey("return");
-    EXPECT_TRUE(MConstants::isGameStarted);
+    EXPECT_FALSE(missionPanel().activeSelf()) << "Start counts down to GO";
+    seconds(4.0);
+    ASSERT_TRUE(MConstants::isGameStarted);
     EXPECT_EQ(focusedName(), "(none)") << "while riding the arrows steer";
     tapKey("escape");
     ASSERT_TRUE(pauseMenu().activeSelf());
