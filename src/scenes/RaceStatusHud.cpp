@@ -11,6 +11,7 @@
 #include "race/RaceStandings.h"
 #include "race/Velk_Demo.h"
 #include "scenes/LevelFile.h"
+#include "scenes/StuntHud.h"
 
 #include <cmath>
 #include <string>
@@ -22,6 +23,7 @@ constexpr float kChipWidth = 200.0f; // canvas units
 constexpr float kChipHeight = 50.0f;
 constexpr float kChipGap = 10.0f;
 constexpr float kChipsTop = -124.0f; // the first chip's top: under the pause button
+constexpr float kUnderStuntScore = -190.0f; // or under the stunt score where the HUD shows it
 constexpr float kBannerSeconds = 2.0f;
 
 void setText(Text& label, const std::string& text) {
@@ -76,7 +78,7 @@ private:
 // The panels down the right-hand column, each under the one before.
 struct ChipColumn {
     Transform& canvas;
-    float top = kChipsTop;
+    float top; // canvas units from the top edge
 
     Image& add(const std::string& name, float height = kChipHeight) {
         Image& panel = ui::image(canvas, name, {{1, 1}, {kChipWidth, height}, {-20.0f - kChipWidth / 2, top - height / 2}}, ui::kPanel);
@@ -97,23 +99,23 @@ void speedometer(Transform& canvas, RaceStatus& status) {
     Image& panel = ui::image(canvas, "Speed", {{0.5f, 0}, {190, 64}, {0, 52}}, ui::kPanel);
     panel.cornerRadius = 14.0f;
     panel.raycastTarget = false;
-    Text& figure = ui::text(panel.transform(), "Text", {{0.5f, 0.5f}, {100, 60}, {-36, 0}}, "0", 38.0f, ui::kText, TextAnchor::MiddleRight);
+    Text& figure = ui::text(panel.transform(), "Text", {{0.5f, 0.5f}, {100, 60}, {-46, 0}}, "0", 38.0f, ui::kText, TextAnchor::MiddleRight);
     figure.shadow = true;
-    ui::text(panel.transform(), "Unit", {{0.5f, 0.5f}, {70, 60}, {55, -5}}, "km/h", 20.0f, ui::kText, TextAnchor::MiddleLeft);
+    ui::text(panel.transform(), "Unit", {{0.5f, 0.5f}, {70, 60}, {45, -5}}, "km/h", 20.0f, ui::kText, TextAnchor::MiddleLeft);
     status.speed = &figure;
 }
 
+// Big shadowed words over the course ahead, as the countdown's are: the view stays clear.
 void lapBanner(Transform& canvas, RaceStatus& status) {
-    Image& strip = ui::image(canvas, "LapBanner", {{0.5f, 0.5f}, {460, 120}, {0, 110}}, ui::kPanel);
-    strip.cornerRadius = 22.0f;
-    strip.raycastTarget = false;
-    status.bannerText = &ui::text(strip.transform(), "Text", {{0.5f, 0.5f}, {440, 70}, {0, 14}}, "", 60.0f, ui::kAccent);
+    GameObject& banner = ui::group(canvas, "LapBanner", {{0.5f, 0.5f}, {700, 150}, {0, 172}});
+    status.bannerText = &ui::text(banner.transform(), "Text", {{0.5f, 1}, {700, 90}, {0, -45}}, "", 72.0f, ui::kAccent);
     status.bannerText->shadow = true;
-    status.bannerNote = &ui::text(strip.transform(), "Note", {{0.5f, 0.5f}, {440, 30}, {0, -36}}, "", 24.0f, ui::kText);
-    strip.gameObject().setActive(false);
-    strip.gameObject().addComponent<ScaleSample>();
-    strip.gameObject().addComponent<SelfDeavtivator>().deactiveTime = kBannerSeconds;
-    status.banner = &strip.gameObject();
+    status.bannerNote = &ui::text(banner.transform(), "Note", {{0.5f, 0}, {700, 40}, {0, 20}}, "", 30.0f, ui::kText);
+    status.bannerNote->shadow = true;
+    banner.setActive(false);
+    banner.addComponent<ScaleSample>();
+    banner.addComponent<SelfDeavtivator>().deactiveTime = kBannerSeconds;
+    status.banner = &banner;
 }
 
 } // namespace
@@ -133,7 +135,7 @@ void buildRaceStatus(Transform& canvas, const LevelData* played) {
     auto& status = holder.addComponent<RaceStatus>();
     holder.addComponent<RaceStandings>();
     speedometer(canvas, status);
-    ChipColumn column{canvas};
+    ChipColumn column{canvas, showsStuntScore(played) ? kUnderStuntScore : kChipsTop};
     const bool race = MConstants::CurrentGameMode == GAME_MODES::CARTOON && played && !played->aiRiders.empty();
     if (race) status.place = &chipText(column.add("Place", 64.0f), "", 36.0f, ui::kAccent);
     if (race && played->laps) status.lap = &chipText(column.add("Lap"), "", 26.0f);
