@@ -105,17 +105,19 @@ void speedometer(Transform& canvas, RaceStatus& status) {
     status.speed = &figure;
 }
 
-// Big shadowed words over the course ahead, as the countdown's are: the view stays clear.
+// Low over the bicycle, so the course ahead stays clear and so does the space over the rider's
+// head where the stunts' names show; on a panel like the HUD's others, readable on any track.
 void lapBanner(Transform& canvas, RaceStatus& status) {
-    GameObject& banner = ui::group(canvas, "LapBanner", {{0.5f, 0.5f}, {700, 150}, {0, 172}});
-    status.bannerText = &ui::text(banner.transform(), "Text", {{0.5f, 1}, {700, 90}, {0, -45}}, "", 72.0f, ui::kAccent);
+    Image& strip = ui::image(canvas, "LapBanner", {{0.5f, 0.5f}, {380, 124}, {0, -112}}, ui::kPanel);
+    strip.cornerRadius = 22.0f;
+    strip.raycastTarget = false;
+    status.bannerText = &ui::text(strip.transform(), "Text", {{0.5f, 1}, {360, 76}, {0, -44}}, "", 60.0f, ui::kAccent);
     status.bannerText->shadow = true;
-    status.bannerNote = &ui::text(banner.transform(), "Note", {{0.5f, 0}, {700, 40}, {0, 20}}, "", 30.0f, ui::kText);
-    status.bannerNote->shadow = true;
-    banner.setActive(false);
-    banner.addComponent<ScaleSample>();
-    banner.addComponent<SelfDeavtivator>().deactiveTime = kBannerSeconds;
-    status.banner = &banner;
+    status.bannerNote = &ui::text(strip.transform(), "Note", {{0.5f, 0}, {360, 34}, {0, 22}}, "", 26.0f, ui::kText);
+    strip.gameObject().setActive(false);
+    strip.gameObject().addComponent<ScaleSample>();
+    strip.gameObject().addComponent<SelfDeavtivator>().deactiveTime = kBannerSeconds;
+    status.banner = &strip.gameObject();
 }
 
 } // namespace
