@@ -1,5 +1,5 @@
-// Per-frame costs of the presentation layer that also run headless: mixing the sound of a busy
-// scene and finding what a touch lands on in a full menu.
+// Per-frame costs of the presentation layer that also run headless: finding what a touch lands on
+// in a full menu (the sound's are in bench_audio.cpp).
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"

@@ -72,7 +72,9 @@ void RidingSound::update() {
     const controlHub* hub = bike->outsideControls.get();
     const float pedal = !bike->crashed && hub ? std::clamp(hub->Vertical, 0.0f, 1.0f) : 0.0f;
 
-    s->volume = level;
+    // A bicycle held still (frozen at the finish) makes no sound, however its wheels still spin.
+    const Rigidbody* body = bike->m_rigidbody.get();
+    s->volume = body && body->isKinematic ? 0.0f : level;
     s->state = {turns, bike->bikeSpeed / 3.6f, pedal, grounded, surfaceUnder()};
 
     // The pedalling loop: heard only while the rider pedals, its cadence the wheel's.

@@ -26,6 +26,9 @@ TEST_F(GameSoundTest, EveryMenuPressClicksWithinTwentyMilliseconds) {
     seconds(1.5);
     EXPECT_GT(rms(last(1.0)), 0.01) << "the menu theme plays";
     EXPECT_EQ(Music::playing(), music::menuTheme());
+    const double played = Music::position();
+    reopenMenu();
+    EXPECT_GT(Music::position(), played) << "the theme carries on through the menu's reload";
 
     AudioListener::setBusVolume(AudioBus::Music, 0.0f); // the clicks alone, to time them
     seconds(0.5);

@@ -68,17 +68,29 @@ TEST_F(RideSoundTest, PedallingIsHeardOnlyWhilePedalling) {
 TEST_F(RideSoundTest, ALandingThumpsByHowHardItWas) {
     steps(100); // at rest
     float lastPeak = 0.0f;
-    for (float drop : {0.0f, 0.35f, 0.9f}) { // m, all soft enough not to throw the rider
+    for (float drop : {0.0f, 0.45f, 0.9f}) { // m, all soft enough not to throw the rider
         SCOPED_TRACE(std::to_string(drop) + " m");
         const double from = mix.seconds();
         bike->transform().setPosition(bike->transform().position() + glm::vec3(0, drop, 0));
         body->setVelocity({});
         steps(75); // down and settled
-        const float heard = peak(mix.mix.mono(from, mix.seconds() - from));
+        // The thump's low end, under the ticks and tyres of the wheels set spinning.
+        const float heard = peak(lowPassed(mix.mix.mono(from, mix.seconds() - from), mix.mix.rate, 200.0f));
         if (drop == 0.0f) EXPECT_EQ(heard, 0.0f) << "standing is no landing";
-        else EXPECT_GT(heard, lastPeak * 1.3f);
+        else EXPECT_GT(heard, std::max(0.02f, lastPeak * 1.3f)) << "a thump, and harder from higher";
         lastPeak = heard;
     }
+}
+
+TEST_F(RideSoundTest, TheDropFromTheSpawnIsNoLanding) {
+    // A bicycle placed in the air, its sound new, as the spawner puts one down.
+    destroy(bike->gameObject().getComponent<RidingSound>());
+    destroy(bike->gameObject().getComponent<RideSynth>());
+    bike->transform().setPosition(bike->transform().position() + glm::vec3(0, 0.9f, 0));
+    bike->gameObject().addComponent<RidingSound>();
+    const double from = mix.seconds();
+    steps(75);
+    EXPECT_LT(peak(lowPassed(mix.mix.mono(from, mix.seconds() - from), mix.mix.rate, 200.0f)), 0.02f);
 }
 
 TEST_F(RideSoundTest, EachSurfaceRollsItsOwnWay) {

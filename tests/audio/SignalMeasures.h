@@ -94,14 +94,19 @@ inline double repetitionRate(const std::vector<float>& s, int rate, double lowes
     return 0.0;
 }
 
-// The share of the level below `cutoff` Hz (a one-pole low-pass): how dull a sound is.
-inline double lowShare(const std::vector<float>& s, int rate, float cutoff) {
+// The signal through a one-pole low-pass at `cutoff` Hz.
+inline std::vector<float> lowPassed(const std::vector<float>& s, int rate, float cutoff) {
     const float k = 1.0f - std::exp(-6.2831853f * cutoff / static_cast<float>(rate));
     std::vector<float> low(s.size());
     float y = 0.0f;
     for (std::size_t i = 0; i < s.size(); ++i) low[i] = y += (s[i] - y) * k;
+    return low;
+}
+
+// The share of the level below `cutoff` Hz: how dull a sound is.
+inline double lowShare(const std::vector<float>& s, int rate, float cutoff) {
     const double all = rms(s);
-    return all > 0.0 ? rms(low) / all : 0.0;
+    return all > 0.0 ? rms(lowPassed(s, rate, cutoff)) / all : 0.0;
 }
 
 } // namespace vd::test

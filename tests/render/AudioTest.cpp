@@ -2,6 +2,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GeneratedClips.h"
+#include "platform/audio/Limiter.h"
+#include "platform/audio/QueueTarget.h"
 #include "platform/audio/SoundCues.h"
 #include "platform/core/Time.h"
 #include "support/EngineFixture.h"
@@ -136,6 +138,70 @@ TEST_F(AudioTest, TheDummyDeviceOpensUnderTest) {
     frames(3);
     EXPECT_TRUE(device.hasDevice());
     EXPECT_NE(device.deviceFormat().find("44100 Hz"), std::string::npos) << device.deviceFormat();
+}
+
+TEST_F(AudioTest, StackedSoundsAreHeldUnderFullScale) {
+    for (int i = 0; i < SoundCues::kVoices; ++i) SoundCues::play(SoundCue::Crash);
+    for (int i = 0; i < 8; ++i) source(GeneratedClips::explosion()).play();
+    float loudest = 0.0f;
+    for (int block = 0; block < 40; ++block) {
+        mixer.mix(out, 735);
+        for (float v : out) loudest = std::max(loudest, std::abs(v));
+    }
+    EXPECT_LE(loudest, Limiter::kCeiling + 1e-5f) << "a decibel under full scale";
+    EXPECT_GT(loudest, 0.8f) << "held, not silenced";
+    SoundCues::stopAll();
+}
+
+TEST_F(AudioTest, ASoundIsPlacedByWhereItIsFromTheListener) {
+    struct Case {
+        glm::vec3 at;   // m from the listener, who faces +z with +x on the right
+        float left, right;
+    };
+    for (const Case c : {Case{{0, 0, 3}, 1.0f, 1.0f},       // ahead, near: both ears alike
+                         Case{{12, 0, 0}, 0.15f, 0.5f},      // right, at twice the full-level distance
+                         Case{{-6, 0, 0}, 1.0f, 0.3f},       // left, at the full-level distance
+                         Case{{0, 0, 200}, 0.0f, 0.0f}}) {   // past hearing
+        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z);
+        float left = 0.0f, right = 0.0f;
+        SoundEmitter::placement(c.at, {1, 0, 0}, 6.0f, 150.0f, left, right);
+        EXPECT_NEAR(left, c.left, 1e-4f);
+        EXPECT_NEAR(right, c.right, 1e-4f);
+    }
+}
+
+TEST_F(AudioTest, ThePauseMutesTheWorldButNotTheInterfaceAndTheSwitchMutesAll) {
+    struct Case {
+        bool soundOn;
+        float globalVolume; // the pause menu sets 0
+        float world, interface;
+    };
+    for (const Case c : {Case{true, 1.0f, 1.0f, 1.0f}, Case{true, 0.0f, 0.0f, 1.0f}, Case{false, 0.0f, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "sound " << c.soundOn << ", volume " << c.globalVolume);
+        AudioListener::setSoundOn(c.soundOn);
+        AudioListener::setVolume(c.globalVolume);
+        EXPECT_EQ(AudioListener::gain(AudioBus::Effects), c.world);
+        EXPECT_EQ(AudioListener::gain(AudioBus::Music), c.world);
+        EXPECT_EQ(AudioListener::gain(AudioBus::Interface), c.interface);
+    }
+    AudioListener::setSoundOn(true);
+}
+
+TEST(QueueTargetTest, TheQueueGrowsWhenTheDeviceRunsDryAndShrinksWhenQuiet) {
+    QueueTarget ahead;
+    EXPECT_EQ(ahead.framesToMix(735, 0, false, 0.0), 4 * QueueTarget::kShortest) << "long at the start";
+    for (int frame = 0; frame < QueueTarget::kSwitchFrames; ++frame) ahead.framesToMix(735, 10000, false, 0.0);
+    EXPECT_EQ(ahead.framesToMix(735, 2048, false, 0.0), 735) << "on time: a frame's worth";
+    EXPECT_EQ(ahead.framesToMix(735, 1000, false, 0.0), 1048) << "topped up after a slow frame";
+    EXPECT_EQ(ahead.framesToMix(9000, 3000, false, 0.0), 1096) << "held back at twice the target";
+    ahead.ranDry(1.0);
+    EXPECT_EQ(ahead.target(), 3072);
+    for (int i = 0; i < 5; ++i) ahead.ranDry(1.0);
+    EXPECT_EQ(ahead.target(), QueueTarget::kLongest);
+    ahead.framesToMix(735, 9000, false, 1.0 + QueueTarget::kQuietSeconds);
+    EXPECT_EQ(ahead.target(), QueueTarget::kLongest - QueueTarget::kStepDown) << "a quiet while: a step back";
+    EXPECT_EQ(ahead.framesToMix(735, 0, true, 30.0), QueueTarget::kSwitchFactor * QueueTarget::kShortest)
+        << "a switch keeps the longer of the two";
 }
 
 TEST(GeneratedClipsTest, EveryClipIsAudibleAndInRange) {

@@ -6,6 +6,8 @@
 #include "platform/audio/SoundEmitter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Report.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -13,6 +15,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace vd {
 namespace {
@@ -31,6 +34,20 @@ std::string formatName(SDL_AudioFormat format) {
 
 AudioMixer::AudioMixer(AudioOutput output, Sink sink) : output_(output), sink_(std::move(sink)) {
     if (output_ == AudioOutput::Device) openDevice();
+    current_ = this;
+    Report::addSection("audio", [](nlohmann::json& out) {
+        const AudioMixer* mixer = current_;
+        if (!mixer) {
+            out = nullptr;
+            return;
+        }
+        static constexpr const char* kOutputs[] = {"silent", "device", "capture"};
+        out = {{"output", kOutputs[static_cast<int>(mixer->output_)]},
+               {"device", mixer->format_},
+               {"underruns", mixer->underruns_},
+               {"kept_ahead_ms", mixer->ahead_.target() * 1000 / kSampleRate},
+               {"limiter_gain", mixer->limiter_.lowestGain()}};
+    });
 }
 
 void AudioMixer::openDevice() {
@@ -59,6 +76,7 @@ void AudioMixer::openDevice() {
 }
 
 AudioMixer::~AudioMixer() {
+    if (current_ == this) current_ = nullptr;
     if (underruns_ > 0) Log::info("Audio: the device ran dry ", underruns_, " times");
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
@@ -93,8 +111,14 @@ void AudioMixer::lateFrame() {
         // Keep the device fed: top up to the latency target after a slow frame, hold back when
         // enough is queued.
         const auto queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / (sizeof(float) * kChannels));
-        if (queued == 0 && fed_) ++underruns_;
-        count = std::clamp(count, std::max(0, kLatencyFrames - queued), std::max(0, 2 * kLatencyFrames - queued));
+        const double now = Time::realtimeSinceStartup();
+        if (queued == 0 && lastFed_ >= 0.0) {
+            ahead_.ranDry(now);
+            if (++underruns_ <= kUnderrunsLogged)
+                Log::info("Audio: the device ran dry ", (now - lastFed_) * 1000.0, " ms after its last block; it is now kept ",
+                          ahead_.target() * 1000 / kSampleRate, " ms ahead");
+        }
+        count = ahead_.framesToMix(owed_, queued, SceneManager::get().switchPending(), now);
     }
     owed_ = std::max(0.0, owed_ - count);
     if (count <= 0) return;
@@ -105,8 +129,9 @@ void AudioMixer::lateFrame() {
     followCamera();
     mix(buffer_, count);
     if (device_) {
-        SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float)));
-        fed_ = true;
+        if (SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float))) != 0)
+            Log::warning("Audio: could not queue a block (", SDL_GetError(), ")");
+        lastFed_ = Time::realtimeSinceStartup();
     } else if (sink_) {
         sink_(buffer_.data(), count);
     }

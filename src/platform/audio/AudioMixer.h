@@ -5,6 +5,7 @@
 // nothing (headless without a capture: sources still advance by the frame's real time, so they
 // end on time). The ear follows the main camera.
 #include "platform/audio/Limiter.h"
+#include "platform/audio/QueueTarget.h"
 #include "platform/core/Engine.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class AudioMixer : public EngineSystem {
 public:
     static constexpr int kSampleRate = 44100; // Hz
     static constexpr int kChannels = 2;
-    static constexpr int kLatencyFrames = 2048; // stereo frames kept queued ahead (~46 ms)
+    static constexpr int kUnderrunsLogged = 5;
 
     // Every mixed block, interleaved stereo, as it is made (Capture).
     using Sink = std::function<void(const float* stereo, int frames)>;
@@ -49,9 +50,11 @@ private:
     std::uint32_t device_ = 0; // SDL_AudioDeviceID
     std::string format_;
     double owed_ = 0.0;        // frames of real time not yet mixed
-    bool fed_ = false;         // the device has been given a block
+    QueueTarget ahead_;
+    double lastFed_ = -1.0;    // s (real time) when the device was last given a block; < 0 never
     int underruns_ = 0;
     std::vector<float> buffer_;
+    static inline AudioMixer* current_ = nullptr; // for the run report
 };
 
 } // namespace vd

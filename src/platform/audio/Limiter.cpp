@@ -13,7 +13,10 @@ void Limiter::process(float* stereo, int frames) {
         float& r = stereo[2 * i + 1];
         const float peak = std::max(std::abs(l), std::abs(r));
         gain_ = std::min(1.0f, gain_ * recovery_);
-        if (peak * gain_ > kCeiling) gain_ = kCeiling / peak;
+        if (peak * gain_ > kCeiling) {
+            gain_ = kCeiling / peak;
+            lowest_ = std::min(lowest_, gain_);
+        }
         l *= gain_;
         r *= gain_;
     }

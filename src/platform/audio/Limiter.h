@@ -13,9 +13,12 @@ public:
     // Limits `frames` interleaved stereo frames in place.
     void process(float* stereo, int frames);
     float gain() const { return gain_; }
+    // The lowest gain it has had to use: 1 when the mix never reached the ceiling.
+    float lowestGain() const { return lowest_; }
 
 private:
     float gain_ = 1.0f;
+    float lowest_ = 1.0f;
     float recovery_; // per frame, multiplicative
 };
 

@@ -16,6 +16,7 @@ void Music::play(SongPtr song) {
 }
 
 SongPtr Music::playing() { return current_ ? current_->song() : nullptr; }
+double Music::position() { return current_ ? current_->position() : 0.0; }
 
 void Music::stop() {
     current_.reset();

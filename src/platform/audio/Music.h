@@ -18,6 +18,7 @@ public:
     // playing carries on. Null fades the music out.
     static void play(SongPtr song);
     static SongPtr playing(); // the song faded in or playing (null: none)
+    static double position(); // s into it
     static void stop();       // at once
 
     // The mixer's side.

@@ -47,7 +47,7 @@ constexpr float kChainPitch = 1800.0f; // Hz at a standstill; rises with speed
 RideSynth::Levels RideSynth::levelsOf(const State& s) const {
     Levels l;
     const float turning = unit(s.wheelTurns / 0.5f); // fades in over the first half turn a second
-    const float coasting = 1.0f - unit(s.pedalling);
+    const float coasting = s.pedalling > 0.0f ? 0.0f : 1.0f; // any push on the pedals holds the pawls
     l.tick = coasting * turning * 0.16f;
     l.tickRate = s.wheelTurns * kRatchetTeeth;
     l.chain = unit(s.pedalling) * unit(s.wheelTurns) * (0.05f + 0.07f * unit(s.speed / 10.0f));
@@ -56,7 +56,7 @@ RideSynth::Levels RideSynth::levelsOf(const State& s) const {
     l.roll = s.grounded ? std::pow(unit(s.speed / 9.0f), 1.2f) * ground.level : 0.0f;
     l.bumpRate = s.grounded && ground.bumpSpacing > 0.0f ? s.speed / ground.bumpSpacing : 0.0f;
     const float gust = unit(s.speed / 14.0f);
-    l.wind = gust * gust * 0.55f;
+    l.wind = gust * gust * 0.45f;
     l.windCutoff = 250.0f + 90.0f * s.speed;
     return l;
 }
@@ -108,7 +108,7 @@ bool RideSynth::render(float* mono, int frames, int rate) {
             tickPitch_ = kTickPitch * (0.94f + 0.12f * (0.5f + 0.5f * n2));
         }
         tickRing_ += tickPitch_ * dt;
-        const float tick = sinceTick_ * (0.8f * synth::sine(tickRing_) + 0.15f * n);
+        const float tick = sinceTick_ * (0.75f * synth::sine(tickRing_) + 0.25f * synth::sine(tickRing_ * 1.57));
         sinceTick_ *= tickStep;
 
         // Chain: noise through a band that rises with speed, pulsing as each link meets a tooth.
@@ -127,10 +127,10 @@ bool RideSynth::render(float* mono, int frames, int rate) {
             bumpPhase_ -= std::floor(bumpPhase_);
             sinceBump_ = 0.4f + 0.6f * (0.5f + 0.5f * n2);
         }
-        const float knock = ground.bumpTone > 0.0f ? synth::sine(static_cast<double>(sample_) * ground.bumpTone * dt) : n2;
+        const float knock = ground.bumpTone > 0.0f ? synth::sine(static_cast<double>(sample_) * ground.bumpTone * dt) : 4.0f * rollLow_;
         const float bump = knock * sinceBump_ * ground.bumpLevel;
         sinceBump_ *= bumpStep;
-        const float roll = (rollLow_ * 0.5f * (1.0f - ground.hiss) + (rollHigh_ - rollLow_) * ground.hiss * 0.15f + bump) * mixOf(from.roll, to.roll);
+        const float roll = (rollLow_ * 0.3f * (1.0f - ground.hiss) + (rollHigh_ - rollLow_) * ground.hiss * 0.09f + bump * 0.6f) * mixOf(from.roll, to.roll);
 
         // Wind: a low roar that brightens with speed, gusting slowly.
         windLow_ += (n2 - windLow_) * windK;

@@ -56,6 +56,8 @@ public:
 
     // End of frame: runs queued destruction, advances background loads, performs a pending switch.
     void endOfFrame();
+    // A scene is to be switched to at the end of a frame (its build will stall that frame).
+    bool switchPending() const { return pendingIndex_ >= 0; }
     void unloadAll();
 
     void queueDestroy(GameObject& object, float delay = 0.0f);
