@@ -6,6 +6,10 @@
 #include "platform/audio/QueueTarget.h"
 #include "platform/audio/SoundCues.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "support/EngineFixture.h"
 
 #include <cmath>
@@ -168,6 +172,23 @@ TEST_F(AudioTest, ASoundIsPlacedByWhereItIsFromTheListener) {
         EXPECT_NEAR(left, c.left, 1e-4f);
         EXPECT_NEAR(right, c.right, 1e-4f);
     }
+}
+
+TEST_F(AudioTest, TheEarFollowsTheMainCamera) {
+    std::vector<float> heard;
+    engine.addSystem<AudioMixer>(AudioOutput::Capture, [&](const float* stereo, int frames) { heard.assign(stereo, stereo + 2 * frames); });
+    GameObject& eye = object("Camera");
+    eye.addComponent<Camera>();
+    AudioSource& hum = source(std::make_shared<AudioClip>("hum", AudioMixer::kSampleRate, std::vector<float>(44100, 0.25f)));
+    hum.spatial = true;
+    hum.loop = true;
+    hum.transform().setPosition({10, 0, 0});
+    hum.play();
+    frames(2);
+    EXPECT_GT(heard[1], heard[0] * 2.0f) << "on the camera's right";
+    eye.transform().setRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))); // turned round
+    frames(2);
+    EXPECT_GT(heard[0], heard[1] * 2.0f) << "now on its left";
 }
 
 TEST_F(AudioTest, ThePauseMutesTheWorldButNotTheInterfaceAndTheSwitchMutesAll) {
