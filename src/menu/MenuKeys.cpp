@@ -1,6 +1,7 @@
 #include "menu/MenuKeys.h"
 
 #include "platform/input/Input.h"
+#include "platform/services/AdServices.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -16,7 +17,12 @@ bool anyDown(std::initializer_list<std::string_view> keys) {
 
 } // namespace
 
-bool backPressed() { return anyDown({"escape", "gamepad b", "gamepad back"}); }
+bool advertisementCovers() {
+    const AdServices* ads = AdServices::find();
+    return ads && ads->onScreen();
+}
+
+bool backPressed() { return anyDown({"escape", "gamepad b", "gamepad back"}) && !advertisementCovers(); }
 bool usePressed() { return anyDown({"return", "keypad enter", "gamepad a"}); }
 
 bool directionPressed(Direction direction) {

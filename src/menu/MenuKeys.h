@@ -3,7 +3,10 @@
 // four directions (arrows, D-pad), each pressed this frame.
 namespace vd::menu {
 
+// Not while a full-screen advertisement covers the game: its own close and skip buttons answer
+// then, and the screens or the ride behind it stay as they are.
 bool backPressed();
+bool advertisementCovers();
 bool usePressed();
 enum class Direction { Up, Down, Left, Right };
 bool directionPressed(Direction direction);

@@ -8,6 +8,7 @@
 #include "bicycle/mobileControls.h"
 #include "ambience/RaceCameraCycle.h"
 #include "menu/FocusNavigator.h"
+#include "menu/MenuKeys.h"
 #include "menu/SenstivityController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -44,7 +45,8 @@ template <typename T> void bindTo(Button& button, const char* operation, T* targ
     });
 }
 
-// The back key in a race opens the pause menu, and closes it again.
+// The back key in a race opens the pause menu, and closes it again; a full-screen advertisement
+// over the pause keeps it until it has gone.
 class RaceBackKey : public Component {
 public:
     ObjectRef<Velk_Demo> spawner;
@@ -52,7 +54,7 @@ public:
 
 protected:
     void update() override {
-        if (!Input::getKeyDown("escape") || !spawner || !hud || MConstants::isGameOver) return;
+        if (!Input::getKeyDown("escape") || !spawner || !hud || MConstants::isGameOver || menu::advertisementCovers()) return;
         if (spawner->PauseMenu && spawner->PauseMenu->activeSelf()) hud->Resume();
         else spawner->PauseGame();
     }

@@ -137,6 +137,37 @@ TEST_F(MenuSceneTest, BackClosesAnOpenPopupOnly) {
     }
 }
 
+// A full-screen advertisement keeps the back key to itself: the screen behind it, or the paused
+// ride, stays as it is until the advertisement has gone.
+TEST_F(MenuSceneTest, TheBackKeyWaitsOutAFullScreenAdvertisement) {
+    openMenu();
+    fillAds();
+    nav().StartMenuDrive();
+    nav().handleBackMenu();
+    nav().StartMenuDrive(); // the second opening shows the menu advertisement
+    seconds(1.1);
+    ASSERT_TRUE(ads->onScreen());
+    tapKey("escape");
+    EXPECT_EQ(nav().currentMenuName, M::MODE_SELCT_MENU);
+    watchToTheEnd();
+    tapKey("escape");
+    EXPECT_EQ(nav().currentMenuName, M::MAIN_MENU);
+
+    nav().openGameModesMenu();
+    for (int i = 0; i < 30 && SceneManager::get().activeScene()->name() != kGameplaySceneName; ++i) frames(1);
+    frames(2);
+    press("ReadyToGO.StartGame");
+    seconds(4.0); // the countdown
+    tapKey("escape");
+    GameObject& pause = *GameObject::find("RaceCanvas/PauseMenu");
+    ASSERT_TRUE(ads->onScreen()) << "pausing shows a video";
+    tapKey("escape");
+    EXPECT_TRUE(pause.activeSelf()) << "the ride stays paused under the video";
+    watchToTheEnd();
+    tapKey("escape");
+    EXPECT_FALSE(pause.activeSelf());
+}
+
 TEST_F(MenuSceneTest, TheMenuOpensWhereTheLastRideAskedAndClearsTheFlags) {
     struct Case {
         const char* name;
