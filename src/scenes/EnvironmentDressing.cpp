@@ -9,6 +9,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/LevelBuilder.h"
+#include "scenes/TerrainRelief.h"
 
 #include <algorithm>
 #include <array>
@@ -89,6 +90,19 @@ struct Site {
         float nearest = 1e9f;
         for (const TrackPiece* r : riding) nearest = std::min(nearest, distanceTo(p, r->position, {r->size.x * 0.5f, r->size.z * 0.5f}, r->yaw));
         for (const LevelBox& f : level.fallZones) nearest = std::min(nearest, distanceTo(p, f.position, {f.size.x * 0.5f, f.size.z * 0.5f}, f.yaw) + 2.0f);
+        return nearest;
+    }
+
+    // How far `p` is from what the relief must leave flat: the course and its rivers, and the
+    // level's cameras, props and animated things, which stand on the flat land.
+    float flatClearance(glm::vec2 p) const {
+        float nearest = clearance({p.x, landTop, p.y});
+        const auto spot = [&](glm::vec3 m, float radius) { nearest = std::min(nearest, glm::length(p - glm::vec2(m.x, m.z)) - radius); };
+        if (level.storyCamera) spot(level.storyCamera->position, 6.0f);
+        for (const LevelCamera& c : level.cameras) spot(c.position, 6.0f);
+        for (const LevelProp& prop : level.props) spot(prop.at.position, 4.0f);
+        for (const LevelAnimated& a : level.animated) spot(a.at.position, 8.0f);
+        for (const LevelPlacement& h : level.hazards) spot(h.position, 4.0f);
         return nearest;
     }
 
@@ -301,10 +315,23 @@ DressingPlan planDressing(const LevelData& level, World world) {
 }
 
 void dressLevel(const LevelData& level, const EnvironmentLook& look, Transform* parent) {
-    const DressingPlan plan = planDressing(level, look.world);
+    DressingPlan plan = planDressing(level, look.world);
     GameObject& root = createGameObject("Dressing", parent);
     for (const TrackPiece& piece : plan.outerGround) buildTrackPiece(piece, root.transform());
-    if (Engine::current().rendering()) drawScenery(plan, look, root.transform());
+    if (!Engine::current().rendering()) return;
+    // The relief is only seen: built for drawn scenes alone, with the scenery set on it.
+    if (const std::optional<TerrainRelief> relief = reliefFor(level, look.world)) {
+        for (DressingItem& item : plan.items) item.position.y += relief->heightAt({item.position.x, item.position.z});
+        relief->draw(look, Site(level).landTop, root.transform());
+    }
+    drawScenery(plan, look, root.transform());
+}
+
+std::optional<TerrainRelief> reliefFor(const LevelData& level, World world) {
+    const Site site(level);
+    if (site.land.empty()) return std::nullopt;
+    return TerrainRelief(world, seedOf(level.file) + static_cast<int>(world) * 977, site.min, site.max,
+                         [&](glm::vec2 p) { return site.flatClearance(p); });
 }
 
 } // namespace vd

@@ -6,6 +6,9 @@
 // tests can check the clearances; only a scene that is drawn places the scenery meshes.
 #include "ambience/EnvironmentLook.h"
 #include "scenes/LevelFile.h"
+#include "scenes/TerrainRelief.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -38,8 +41,11 @@ constexpr float kMarkerClearance = 8.0f; // from gates, start markers, coins, ki
 bool isOpenLand(const TrackPiece& piece);
 
 DressingPlan planDressing(const LevelData& level, World world);
+// The land's relief round a level in a world (none for a level without open land).
+std::optional<TerrainRelief> reliefFor(const LevelData& level, World world);
 
-// The outer ground, always (it is solid); the scenery and water only when the scene is drawn. The
+// The outer ground, always (it is solid); the relief, the scenery on it and the water only when the
+// scene is drawn. The
 // scenery is only seen: it stands clear of the course, and as solids the trees changed how the AI
 // riders rode their routes (one got stuck on race level 5).
 // Under `parent`, or a root object of its own when none (kept out of a level's navigation mesh).

@@ -178,5 +178,40 @@ TEST(EnvironmentDressingTest, SceneryKeepsClearOfEverythingARiderMeetsInEveryLev
         }
 }
 
+// The land's relief in every world round a few shipped levels (a story level with a river, a sprint,
+// a lap race): flat within its margin of every riding piece, fall zone and level camera, so
+// nothing a rider meets or a camera sees from moves, and real hills beyond.
+TEST(EnvironmentDressingTest, TheReliefStaysFlatRoundTheCourseAndRisesInHillsBeyondIt) {
+    const LevelCatalogue& shipped = LevelCatalogue::shipped();
+    for (World world : {World::Valley, World::Canyon, World::Frost, World::Toy})
+        for (const LevelData* level : {&shipped.story[2], &shipped.story[19], &shipped.race[4], &shipped.race[19]}) {
+            const std::string where = level->file + " in world " + std::to_string(static_cast<int>(world));
+            const std::optional<TerrainRelief> relief = reliefFor(*level, world);
+            ASSERT_TRUE(relief) << where;
+            std::vector<std::pair<glm::vec3, glm::vec3>> flat; // centre, size of each footprint kept flat; yaw below
+            std::vector<float> yaws;
+            for (const TrackPiece& piece : level->track)
+                if (!isOpenLand(piece)) flat.push_back({piece.position, piece.size}), yaws.push_back(piece.yaw);
+            for (const LevelBox& zone : level->fallZones) flat.push_back({zone.position, zone.size}), yaws.push_back(zone.yaw);
+            for (const LevelCamera& camera : level->cameras) flat.push_back({camera.position, glm::vec3(0.0f)}), yaws.push_back(0.0f);
+            // Round each footprint, in its own axes, out to the margin.
+            for (std::size_t k = 0; k < flat.size(); ++k) {
+                const float yaw = glm::radians(yaws[k]);
+                const glm::vec3 right(std::cos(yaw), 0.0f, -std::sin(yaw)), ahead(std::sin(yaw), 0.0f, std::cos(yaw));
+                const glm::vec2 reach = 0.5f * glm::vec2(flat[k].second.x, flat[k].second.z) + kFlatMargin;
+                for (float u = -reach.x; u <= reach.x; u += 1.5f)
+                    for (float v = -reach.y; v <= reach.y; v += 1.5f) {
+                        const glm::vec3 p = flat[k].first + right * u + ahead * v;
+                        if (distanceToBox(p, flat[k].first, flat[k].second, yaws[k]) >= kFlatMargin) continue;
+                        ASSERT_EQ(relief->heightAt({p.x, p.z}), 0.0f) << where << ": the land rises at (" << p.x << ", " << p.z << ") by footprint " << k;
+                    }
+            }
+            float highest = 0.0f;
+            for (float x = -400.0f; x <= 400.0f; x += 10.0f)
+                for (float z = -400.0f; z <= 700.0f; z += 10.0f) highest = std::max(highest, relief->heightAt({x, z}));
+            EXPECT_GT(highest, 6.0f) << where << ": hills";
+        }
+}
+
 } // namespace
 } // namespace vd::test
