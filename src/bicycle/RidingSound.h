@@ -20,7 +20,7 @@ class RidingSound : public Component {
 public:
     // Scene settings.
     float level = 1.0f;         // the whole bicycle's loudness (AI riders are quieter)
-    float pedallingLevel = 0.2f;
+    float pedallingLevel = 0.14f;
     float landingAirTime = 0.2f; // s with both wheels off the ground that make a landing
     float hardestLanding = 5.0f; // m/s of impact heard at full level
 

@@ -98,6 +98,7 @@ GameObject& coinEffect() {
     auto& chime = effect.addComponent<AudioSource>();
     chime.clip = GeneratedClips::coin();
     chime.playOnAwake = true;
+    chime.volume = 0.7f; // a coin comes often: under the gates' chime
     effect.setActive(false);
     return effect;
 }
@@ -106,6 +107,7 @@ CheckPointController& checkpointController() {
     GameObject& g = createGameObject("CheckPointController");
     auto& pick = g.addComponent<AudioSource>();
     pick.clip = GeneratedClips::checkpoint();
+    pick.volume = 0.8f;
     auto& controller = g.addComponent<CheckPointController>();
     controller.pickAudioSource = &pick;
     return controller;

@@ -41,6 +41,7 @@ float unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
 constexpr float kTickPitch = 3900.0f; // Hz, the pawl's click
 constexpr float kTickDecay = 1.0f / 0.0012f;
 constexpr float kChainPitch = 1800.0f; // Hz at a standstill; rises with speed
+constexpr float kLevel = 0.65f;        // the whole under the music and the events
 
 } // namespace
 
@@ -138,7 +139,7 @@ bool RideSynth::render(float* mono, int frames, int rate) {
         const float gust = 0.75f + 0.25f * synth::sine(static_cast<double>(sample_) * 0.31 * dt);
         const float wind = (windLow_ * 0.6f + windBody_ * 1.0f) * gust * mixOf(from.wind, to.wind);
 
-        mono[i] = tick * mixOf(from.tick, to.tick) + chain * mixOf(from.chain, to.chain) + roll + wind;
+        mono[i] = (tick * mixOf(from.tick, to.tick) + chain * mixOf(from.chain, to.chain) + roll + wind) * kLevel;
         ++sample_;
     }
     last_ = to;
