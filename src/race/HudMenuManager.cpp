@@ -111,6 +111,7 @@ void HudMenuManager::LapsComplete() {
 
 void HudMenuManager::Revive() {
     AdsManager::isRevive = false;
+    ++revives;
     currentHealth = MAX_HEALTH;
     refreshHealth();
     if (Timer::Instance) Timer::Instance->resetTime();

@@ -28,6 +28,7 @@ public:
 
     // State.
     float currentHealth = MAX_HEALTH;
+    int revives = 0; // in this race: a revived run's clock restarted, so it sets no best time
 
     void refreshHealth();
     void AddHealth(float amount);

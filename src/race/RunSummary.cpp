@@ -7,6 +7,7 @@
 #include "profile/PlayerDataController.h"
 #include "race/CoinCollector.h"
 #include "race/GameOverMenuManager.h"
+#include "race/HudMenuManager.h"
 #include "race/RaceStandings.h"
 #include "race/Timer.h"
 
@@ -58,7 +59,13 @@ void RunSummary::onEnable() {
 
     show(gold, gained(goldPaid + coinGold));
     const int coins = RaceStandings::instance ? RaceStandings::instance->coinsTaken() : 0;
-    show(goldNote, coins > 0 ? std::to_string(coins) + (coins == 1 ? " COIN " : " COINS ") + gained(coinGold) : "");
+    if (coins > 0) {
+        std::string note = "(";
+        note.append(std::to_string(coins)).append(coins == 1 ? " COIN " : " COINS ").append(gained(coinGold)).append(")");
+        show(goldNote, note);
+    } else {
+        show(goldNote, "");
+    }
     show(cash, gained(cashPaid));
     std::string line = captioned("TIME ", seconds);
     if (newBest) line += "   NEW BEST!";
@@ -67,14 +74,16 @@ void RunSummary::onEnable() {
     if (times) times->color = newBest ? newBestColor : plainColor_;
 }
 
-// A win is a finished run: its time is offered as the level's best and kept when it beats it.
+// A win is a finished run: its time is offered as the level's best and kept when it beats it. A
+// revive restarts the clock, so a revived run's time is not the ride's and sets no best.
 void RunSummary::settleBestTime() {
     newBest = false;
     bestSeconds.reset();
     const std::string key = levelKey();
     if (key.empty() || !PlayerDataController::Instance) return;
     BestTimes times = BestTimes::load(DataFolder::path());
-    if (MConstants::isPlayerWin && times.offer(key, seconds)) {
+    const bool revived = HudMenuManager::instance && HudMenuManager::instance->revives > 0;
+    if (MConstants::isPlayerWin && !revived && times.offer(key, seconds)) {
         newBest = true;
         times.save(DataFolder::path());
     }

@@ -17,7 +17,7 @@ class RunSummary : public Component {
 public:
     // Scene-set.
     ObjectRef<Text> gold;     // "+1001": the gold the run added to the profile
-    ObjectRef<Text> goldNote; // "6 COINS +30": the part the coins paid on the way
+    ObjectRef<Text> goldNote; // "(6 COINS +30)": the part the coins paid on the way
     ObjectRef<Text> cash;     // "+900"
     Color newBestColor{1.0f};
     ObjectRef<Text> times;    // "TIME 1:12.45   BEST 1:05.30", or "... NEW BEST" in the accent colour

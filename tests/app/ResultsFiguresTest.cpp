@@ -55,7 +55,7 @@ TEST(ResultsFiguresTest, TheResultsScreensFiguresAreWhatTheSaveGained) {
         const int coins = race["coins"];
         ASSERT_GT(coins, 0) << "the ride took coins";
         EXPECT_EQ(screen["GameOverMenu/Panel/GoldPaid"], "+" + std::to_string(after["PlayerGold"].get<int>() - before["PlayerGold"].get<int>()));
-        EXPECT_EQ(screen["GameOverMenu/Panel/CoinsPart"], std::to_string(coins) + " COINS +" + std::to_string(coins * 5));
+        EXPECT_EQ(screen["GameOverMenu/Panel/CoinsPart"], "(" + std::to_string(coins) + " COINS +" + std::to_string(coins * 5) + ")");
         EXPECT_EQ(screen["GameOverMenu/Panel/CashPaid"], "+" + std::to_string(after["PlayerCash"].get<int>() - before["PlayerCash"].get<int>()));
         const std::string times = screen["GameOverMenu/Panel/Times"];
         EXPECT_NEAR(shownSeconds(times), race["clock"].get<double>(), 0.011) << times;

@@ -140,11 +140,13 @@ TEST_F(RaceStatusTest, TheResultsShowWhatTheRunPaidItsTimeAndTheBestTime) {
     const struct {
         bool win;
         float ridden; // s before the finish gate
+        bool revived;
         const char* best;
     } runs[] = {
-        {true, 12.0f, "NEW BEST!"},       // the first win sets the best
-        {true, 20.0f, "BEST 0:12."},      // a slower win keeps it
-        {false, 5.0f, "BEST 0:12."},      // a loss never sets it
+        {true, 12.0f, false, "NEW BEST!"},  // the first win sets the best
+        {true, 20.0f, false, "BEST 0:12."}, // a slower win keeps it
+        {false, 5.0f, false, "BEST 0:12."}, // a loss never sets it
+        {true, 3.0f, true, "BEST 0:12."},   // nor a win whose clock a revive restarted
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.ridden);
@@ -152,6 +154,7 @@ TEST_F(RaceStatusTest, TheResultsShowWhatTheRunPaidItsTimeAndTheBestTime) {
         const int gold = profile().PlayerGold, cash = profile().PlayerCash;
         teleport({0, 0, 10}); // a coin: 5 gold at once
         steps(static_cast<int>(run.ridden * 50));
+        if (run.revived) HudMenuManager::instance->Revive();
         if (run.win) {
             for (float z : {20.0f, 40.0f, 60.0f}) teleport(gate(z));
             steps(50 * 4 + 5);
@@ -162,7 +165,7 @@ TEST_F(RaceStatusTest, TheResultsShowWhatTheRunPaidItsTimeAndTheBestTime) {
         ASSERT_TRUE(HudMenuManager::instance->gameOverMenu->activeSelf());
         const auto& summary = *GameObject::findObjectOfType<RunSummary>();
         EXPECT_EQ(shown("GameOverMenu/Panel/GoldPaid"), "+" + std::to_string(profile().PlayerGold - gold));
-        EXPECT_EQ(shown("GameOverMenu/Panel/CoinsPart"), "1 COIN +5");
+        EXPECT_EQ(shown("GameOverMenu/Panel/CoinsPart"), "(1 COIN +5)");
         EXPECT_EQ(shown("GameOverMenu/Panel/CashPaid"), "+" + std::to_string(profile().PlayerCash - cash));
         const std::string& times = shown("GameOverMenu/Panel/Times");
         EXPECT_EQ(times.rfind("TIME " + GameOverMenuManager::FloatToTime(Timer::Instance->time, "0:00.00") + "   " + run.best, 0), 0u) << times;
