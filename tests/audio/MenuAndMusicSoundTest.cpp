@@ -56,7 +56,9 @@ TEST_F(GameSoundTest, TheRaceFadesItsEnvironmentsThemeInOverTheMenus) {
     applyRideStart({GAME_MODES::LEVEL, 1, std::nullopt, 3, false});
     engine.scenes().loadSceneNow(kGameplaySceneName);
     EXPECT_EQ(Music::playing(), music::environmentTheme(3));
-    seconds(Music::kCrossfadeSeconds + 1.0);
+    seconds(0.5);
+    EXPECT_GT(rms(last(0.5)), 0.005) << "no gap: the menu's theme fades out as the loop fades in";
+    seconds(Music::kCrossfadeSeconds + 0.5);
     EXPECT_GT(rms(last(1.0)), 0.01) << "the Frost Peaks loop plays";
     AudioListener::setBusVolume(AudioBus::Music, 0.0f);
     seconds(0.5);
