@@ -10,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/TerrainRelief.h"
+#include "scenes/Trackside.h"
+#include "scenes/TracksideArt.h"
 
 #include <algorithm>
 #include <array>
@@ -233,6 +235,10 @@ private:
             case Kind::Trinket: mesh = EnvironmentArt::trinket(world_, v); break;
             case Kind::Landmark: mesh = EnvironmentArt::landmark(world_, v); break;
             case Kind::Backdrop: mesh = EnvironmentArt::backdrop(world_, v); break;
+            case Kind::Fence: mesh = TracksideArt::fence(world_); break;
+            case Kind::Flag: mesh = TracksideArt::flag(world_, v); break;
+            case Kind::BendBarrier: mesh = TracksideArt::bendBarrier(world_); break;
+            case Kind::Spectator: mesh = TracksideArt::spectator(v); break; // placed one by one (placeSpectators)
             }
         }
         return mesh;
@@ -248,8 +254,12 @@ int cullingLayer(Kind kind) {
     switch (kind) {
     case Kind::Tree: return LayerCullingScript::kFarSceneryLayer;
     case Kind::Bush: return LayerCullingScript::kMidSceneryLayer;
+    case Kind::Flag: return LayerCullingScript::kMidSceneryLayer;
     case Kind::Rock:
-    case Kind::Trinket: return LayerCullingScript::kNearSceneryLayer;
+    case Kind::Trinket:
+    case Kind::Fence:
+    case Kind::BendBarrier:
+    case Kind::Spectator: return LayerCullingScript::kNearSceneryLayer;
     case Kind::Landmark:
     case Kind::Backdrop: break;
     }
@@ -262,7 +272,12 @@ void drawScenery(const DressingPlan& plan, const EnvironmentLook& look, Transfor
     // trees and the landmarks alone.
     std::map<std::array<int, 3>, std::pair<MeshBuilder, MeshBuilder>> chunks;
     MeshBuilder skyline;
-    for (const DressingItem& item : plan.items) {
+    std::vector<const DressingItem*> merged;
+    for (const DressingItem& item : plan.items) merged.push_back(&item);
+    for (const DressingItem& item : plan.trackside)
+        if (item.kind != Kind::Spectator) merged.push_back(&item);
+    for (const DressingItem* each : merged) {
+        const DressingItem& item = *each;
         const glm::mat4 at = placed(item.position, item.yaw, item.scale);
         if (item.kind == Kind::Backdrop) {
             skyline.setTransform(at).append(kit.near(item.kind, item.variant));
@@ -311,6 +326,8 @@ DressingPlan planDressing(const LevelData& level, World world) {
     scatter(site, plan, seed);
     horizon(site, plan, seed);
     rivers(level, site, plan);
+    plan.trackside = planTrackside({level, site.landTop, [&](glm::vec3 p) { return site.clearance(p); },
+                                    [&](glm::vec3 p) { return site.crowded(p); }});
     return plan;
 }
 
@@ -321,10 +338,12 @@ void dressLevel(const LevelData& level, const EnvironmentLook& look, Transform* 
     if (!Engine::current().rendering()) return;
     // The relief is only seen: built for drawn scenes alone, with the scenery set on it.
     if (const std::optional<TerrainRelief> relief = reliefFor(level, look.world)) {
-        for (DressingItem& item : plan.items) item.position.y += relief->heightAt({item.position.x, item.position.z});
+        for (std::vector<DressingItem>* items : {&plan.items, &plan.trackside})
+            for (DressingItem& item : *items) item.position.y += relief->heightAt({item.position.x, item.position.z});
         relief->draw(look, Site(level).landTop, root.transform());
     }
     drawScenery(plan, look, root.transform());
+    placeSpectators(plan.trackside, root.transform());
 }
 
 std::optional<TerrainRelief> reliefFor(const LevelData& level, World world) {

@@ -17,7 +17,7 @@ namespace vd {
 class Transform;
 
 struct DressingItem {
-    enum class Kind { Tree, Bush, Rock, Trinket, Landmark, Backdrop };
+    enum class Kind { Tree, Bush, Rock, Trinket, Landmark, Backdrop, Fence, Flag, Spectator, BendBarrier };
     Kind kind;
     glm::vec3 position;
     float yaw;
@@ -27,6 +27,7 @@ struct DressingItem {
 
 struct DressingPlan {
     std::vector<DressingItem> items;
+    std::vector<DressingItem> trackside; // fences, flags, spectators and bend barriers (Trackside.h)
     std::vector<TrackPiece> outerGround; // solid ground round the level, out to the horizon
     std::vector<LevelBox> water;         // the surface of each river
 };

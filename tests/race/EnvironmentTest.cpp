@@ -14,6 +14,7 @@
 #include "platform/render/RenderSettings.h"
 #include "scenes/EnvironmentDressing.h"
 #include "scenes/RampShot.h"
+#include "scenes/Trackside.h"
 
 #include <cmath>
 #include <set>
@@ -175,6 +176,21 @@ TEST(EnvironmentDressingTest, SceneryKeepsClearOfEverythingARiderMeetsInEveryLev
                     ASSERT_GT(distanceToBox(item.position, zone.position, zone.size, zone.yaw), 0.0f) << where << ": scenery in a river";
                 for (const glm::vec3& m : markers) ASSERT_GE(flatDistance(item.position, m), kMarkerClearance - 0.01f) << where << ": scenery at a marker";
             }
+            // The life along the course: nearer than the scenery, still off every riding piece and river.
+            for (const DressingItem& item : plan.trackside) {
+                const bool byGate = item.kind == Kind::Flag || item.kind == Kind::Spectator;
+                for (const TrackPiece& piece : level->track) {
+                    if (isOpenLand(piece)) continue;
+                    ASSERT_GE(distanceToBox(item.position, piece.position, piece.size, piece.yaw), (byGate ? kCrowdClearance : kFenceClearance) - 0.01f)
+                        << where << ": trackside life on the course";
+                }
+                for (const LevelBox& zone : level->fallZones)
+                    ASSERT_GT(distanceToBox(item.position, zone.position, zone.size, zone.yaw), 0.0f) << where << ": trackside life in a river";
+            }
+            const auto along = [&](Kind kind) { return std::count_if(plan.trackside.begin(), plan.trackside.end(), [&](const DressingItem& i) { return i.kind == kind; }); };
+            EXPECT_GT(along(Kind::Fence), 0) << where;
+            EXPECT_GE(along(Kind::Flag), 2) << where << ": flags at the start";
+            EXPECT_GE(along(Kind::Spectator), 3) << where << ": a crowd at the start";
         }
 }
 
