@@ -1,5 +1,5 @@
 #pragma once
-// Marks the lip of a jump a rider can flip off (a kicker's or a tabletop's): the object stands at
+// Marks the lip of a jump a rider can flip off (a tabletop's): the object stands at
 // the middle of the lip's edge, facing the way the jump is ridden. The stunt bot rides for them.
 #include "platform/core/Component.h"
 
@@ -7,7 +7,7 @@ namespace vd {
 
 class JumpLip : public Component {
 public:
-    float runUp = 16.0f; // m of straight riding the jump wants before its foot
+    float runUp = 45.0f; // m of straight riding the jump wants before its foot
     float foot = 4.0f;   // m from the foot of the take-off to the lip, along the ground
 };
 

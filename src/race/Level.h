@@ -8,6 +8,7 @@
 #include "platform/services/AiCarKitCar.h"
 #include "platform/services/CarKitWaypoints.h"
 
+#include <functional>
 #include <vector>
 
 namespace vd {
@@ -27,6 +28,9 @@ public:
     std::vector<ObjectRef<CarKitWaypointContainer>> AIWaypointcontainer; // route of AI rider k
     std::vector<float> AiMaximumSpeed; // km/h AI rider k holds to in this level; 0: its temperament's
     std::string missionText; // shown on the mission panel
+    // A mission that rates its run its own way (a stunt mission, on its score); unset, the
+    // clock rates it on the time.
+    std::function<int()> starRating;
 
     // State.
     int index = 0; // next entry of smartCarList to enable

@@ -69,7 +69,8 @@ void StuntRider::steerFor(glm::vec3 aim, const GameObject& bike, controlHub& hub
 }
 
 void StuntRider::pedalTo(float kmh, const bicycle_code& bike, controlHub& hub) const {
-    hub.Vertical = bike.bikeSpeed < kmh ? 1.0f : bike.bikeSpeed > kmh + 8.0f ? -0.6f : 0.0f;
+    // Just under the strongest pedalling, which pulls the front wheel up: it could not steer.
+    hub.Vertical = bike.bikeSpeed < kmh ? 0.88f : bike.bikeSpeed > kmh + 8.0f ? -0.6f : 0.0f;
 }
 
 void StuntRider::ride(controlHub& hub) {
@@ -81,7 +82,7 @@ void StuntRider::ride(controlHub& hub) {
     downFor_ = bike->crashed || (lyingOver && !jumping_) ? downFor_ + dt : 0.0f;
     slowFor_ = bike->bikeSpeed < kWalkingPace ? slowFor_ + dt : 0.0f;
     if (downFor_ > crashedSeconds || slowFor_ > stuckSeconds) {
-        if (target_) done_.push_back(target_);
+        if (jumping_) done_.push_back(jumping_); // a jump it crashed off is not tried again; a fall on the way to one is
         jumping_ = target_ = nullptr;
         Velk_Demo::instance->ResetCar();
         restartFrames_ = kRestartFrames;
@@ -103,13 +104,18 @@ void StuntRider::ride(controlHub& hub) {
         const glm::vec3 at = lip->transform().position();
         const float along = glm::dot(flat(t.position() - at), forward); // m, negative before the lip
         steerFor(at + forward * std::min(along + lookAhead, 0.0f), *vehicle, hub);
-        pedalTo(along > -(lip->foot + lip->runUp) ? runUpSpeed : cruiseSpeed, *bike, hub);
+        const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(flat(t.forward())), forward), -1.0f, 1.0f)));
+        const bool onRunUp = along > -(lip->foot + lip->runUp);
+        pedalTo(onRunUp ? runUpSpeed : cruiseSpeed, *bike, hub);
+        // Lined up on the run-up, it pedals its hardest: the front wheel lifts, but there is no
+        // more steering to do.
+        const float aside = std::abs(glm::dot(flat(t.position() - at), glm::vec3(forward.z, 0.0f, -forward.x))); // m off the line
+        if (onRunUp && off < 1.5f && aside < 0.3f && hub.Vertical > 0.0f) hub.Vertical = 1.0f;
         const float speed = bike->bikeSpeed / 3.6f; // m/s
         // At the lip, the flip waits for the rear wheel to leave it: pushed round while a wheel is
         // still on the take-off, the bicycle pivots on it and loses its speed.
         const bool airborne = !bike->coll_frontWheel->isGrounded() && !bike->coll_rearWheel->isGrounded();
         if (along > -speed * pressLead && (airborne || along > lateAfterLip)) {
-            const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(flat(t.forward())), forward), -1.0f, 1.0f)));
             if (off <= alignedWithin && airborne) {
                 pressN_ = true;
                 jumping_ = target_;

@@ -18,7 +18,7 @@ class bicycle_code;
 class StuntRider : public Component {
 public:
     // Settings.
-    float runUpSpeed = 38.0f;     // km/h it pedals up to for a jump
+    float runUpSpeed = 35.5f;     // km/h it pedals up to for a jump
     float cruiseSpeed = 28.0f;    // km/h between jumps
     float lookAhead = 8.0f;       // m along the line it steers for
     float fullSteerAngle = 25.0f; // degrees off the nose for full lock

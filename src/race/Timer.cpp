@@ -36,6 +36,7 @@ int Timer::stars(float limit, float used) {
 
 int Timer::getStars() const {
     const Level* level = clockLevel();
+    if (level && level->starRating) return level->starRating();
     return stars(level ? level->time : 0.0f, time);
 }
 

@@ -253,7 +253,8 @@ MissionKind missionKind(const Fields& f) {
     if (kind == "untimed") return MissionKind::Untimed;
     if (kind == "timed") return MissionKind::Timed;
     if (kind == "survival") return MissionKind::Survival;
-    f.fail("kind", "expected untimed, timed or survival, not " + inQuotes(kind));
+    if (kind == "stunt") return MissionKind::Stunt;
+    f.fail("kind", "expected untimed, timed, survival or stunt, not " + inQuotes(kind));
 }
 
 template <typename T> bool named(const std::vector<T>& list, const std::string& name) {
@@ -276,6 +277,15 @@ LevelData read(const json& document, const std::string& file) {
     level.mission = missionKind(mission);
     level.time = mission.positive("time");
     level.missionText = mission.text("text", std::string());
+    if (level.mission == MissionKind::Stunt) {
+        const float score = mission.positive("score");
+        if (score != std::floor(score) || score > 1e6f) mission.fail("score", "expected a whole number of points up to 1000000");
+        level.stuntScore = static_cast<int>(score);
+        level.stuntTricks = mission.list<std::string>("tricks", kMaxMissionTricks, [](const json& v, const std::string& p) {
+            if (!v.is_string() || v.get<std::string>().empty()) throw LevelError{p, "expected the name of a trick"};
+            return v.get<std::string>();
+        });
+    }
     if (f.has("storyCamera")) level.storyCamera = camera(document["storyCamera"], "storyCamera", false);
     if (f.required("start").is_array()) f.fail("start", "exactly one start marker, an object");
     level.start = placement(f.required("start"), "start");

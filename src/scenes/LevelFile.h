@@ -111,7 +111,9 @@ struct LevelBallDrop {
     std::vector<glm::vec3> balls; // where each ball hangs (its middle)
 };
 
-enum class MissionKind { Untimed, Timed, Survival };
+// A stunt mission is timed: its score (and its named tricks) must be landed before the time runs
+// out.
+enum class MissionKind { Untimed, Timed, Survival, Stunt };
 
 struct LevelData {
     std::string file; // the file name, for messages
@@ -122,6 +124,8 @@ struct LevelData {
     MissionKind mission = MissionKind::Untimed;
     float time = 60.0f;  // s: a timed mission's limit and the star rating's reference
     std::string missionText;
+    int stuntScore = 0;                   // a stunt mission's score to reach
+    std::vector<std::string> stuntTricks; // and the tricks it names, each to be landed at least once
     std::optional<LevelCamera> storyCamera;
     LevelPlacement start;
     std::vector<TrackPiece> track;
@@ -166,6 +170,7 @@ constexpr std::size_t kMaxHazards = 50;
 constexpr std::size_t kMaxCurtains = 50;
 constexpr std::size_t kMaxBallDrops = 20;
 constexpr std::size_t kMaxBalls = 50; // per drop
+constexpr std::size_t kMaxMissionTricks = 10;
 
 // Parses level JSON text; `file` names it in messages. Returns nothing and sets `error` to
 // "FILE: FIELD: why" when a field is missing, malformed or names nothing.

@@ -58,6 +58,7 @@
 #include "scenes/RampShot.h"
 #include "scenes/RaceReport.h"
 #include "scenes/StuntHud.h"
+#include "scenes/StuntMission.h"
 #include "scenes/StuntReport.h"
 #include "stunts/StuntTracker.h"
 
@@ -268,6 +269,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     race.addComponent<MissedGate>();
 
     levelDirector(scene, levels, look);
+    addStuntMission(scene, playedLevelData(levels));
     environmentWeather(look, chase);
     if (const LevelData* played = playedLevelData(levels)) placeRampShotCamera(*played);
     addRaceReport(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

@@ -4,10 +4,11 @@
 #include "platform/ui/UiFactory.h"
 #include "scenes/LevelFile.h"
 #include "stunts/StuntCallouts.h"
+#include "stunts/StuntPayout.h"
 
 namespace vd {
 
-bool showsStuntScore(const LevelData* played) { return !played; }
+bool showsStuntScore(const LevelData* played) { return !played || played->mission == MissionKind::Stunt; }
 
 void buildStuntHud(Transform& canvas, const LevelData* played) {
     GameObject& group = ui::group(canvas, "Stunts");
@@ -22,11 +23,17 @@ void buildStuntHud(Transform& canvas, const LevelData* played) {
     combo.shadow = true;
     callouts.comboLine = &combo;
     if (!showsStuntScore(played)) return;
-    Image& panel = ui::image(canvas, "StuntScore", {{1, 1}, {280, 56}, {-160, -150}}, ui::kPanel);
+    Image& panel = ui::image(canvas, "StuntScore", {{1, 1}, {played ? 360.0f : 280.0f, 56}, {played ? -200.0f : -160.0f, -150}}, ui::kPanel);
     panel.cornerRadius = 14.0f;
     Text& score = ui::text(panel.transform(), "Score", UiPlace::fill(), "STUNTS  0", 28.0f, ui::kAccent);
     score.shadow = true;
     callouts.scoreLabel = &score;
+    if (played) callouts.target = played->stuntScore;
+    // The results screen's stunt line, under the coins.
+    if (Transform* results = canvas.find("GameOverMenu/Panel")) {
+        Text& line = ui::text(*results, "StuntPayout", {{0.5f, 0.5f}, {640, 40}, {0, -82}}, "", 24.0f, ui::kAccent);
+        results->gameObject().addComponent<StuntPayout>().line = &line;
+    }
 }
 
 } // namespace vd

@@ -126,7 +126,6 @@ std::optional<float> stuntPieceHeight(Kind kind, glm::vec3 size, glm::vec2 local
 }
 
 std::optional<float> stuntPieceLip(Kind kind, glm::vec3 size) {
-    if (kind == Kind::Kicker) return 0.5f * size.z;
     if (kind == Kind::Tabletop) return -0.5f * size.z + kTabletopTakeOff * size.y;
     return std::nullopt;
 }

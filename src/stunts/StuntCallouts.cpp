@@ -67,7 +67,8 @@ void StuntCallouts::update() {
         comboLine->text = building ? "COMBO x" + std::to_string(score->combo().multiplier()) + "  " + thousands(score->combo().total()) : "";
         comboLine->color = kCombo;
     }
-    if (scoreLabel) scoreLabel->text = "STUNTS  " + thousands(tracker ? tracker->score().banked() : 0);
+    if (scoreLabel)
+        scoreLabel->text = "STUNTS  " + thousands(tracker ? tracker->score().banked() : 0) + (target > 0 ? " / " + thousands(target) : "");
 }
 
 void StuntCallouts::layOut() {

@@ -27,6 +27,7 @@ public:
     std::array<ObjectRef<Text>, kLines> lines; // built alike; laid out upwards from lines[0]'s place
     ObjectRef<Text> comboLine;
     ObjectRef<Text> scoreLabel;                // none where the HUD shows no score
+    int target = 0;                            // a stunt mission's score to reach, shown beside it
 
     // Shows what the score did (the tracker calls it).
     void show(const StuntScore::Change& change);

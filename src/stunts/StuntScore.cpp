@@ -31,6 +31,32 @@ void StuntScore::finish(std::vector<Change>& out) {
     if (comboOpen()) bank(out);
 }
 
+int StuntScore::stars(int target, int score) {
+    if (target <= 0) return 1;
+    const long long over = (static_cast<long long>(score) - target) * 100; // % of the target beaten, × target
+    if (over >= 30LL * target) return 3;
+    if (over >= 15LL * target) return 2;
+    return 1;
+}
+
+bool StuntScore::meets(int target, const std::vector<std::string>& tricks) const {
+    if (bankable() < target) return false;
+    const auto landed = [&](const std::string& trick) {
+        const auto has = [&](const std::string& name) {
+            // Whole words only: "180" is not in "1800"; "Back Flip" is in "Double Back Flip".
+            for (std::size_t at = name.find(trick); at != std::string::npos; at = name.find(trick, at + 1)) {
+                const std::size_t end = at + trick.size();
+                const bool starts = at == 0 || name[at - 1] == ' ';
+                const bool ends = end == name.size() || name[end] == ' ';
+                if (starts && ends) return true;
+            }
+            return false;
+        };
+        return std::any_of(landed_.begin(), landed_.end(), has) || std::any_of(combo_.tricks.begin(), combo_.tricks.end(), has);
+    };
+    return std::all_of(tricks.begin(), tricks.end(), landed);
+}
+
 void StuntScore::bank(std::vector<Change>& out) {
     banked_ += combo_.total();
     best_ = std::max(best_, combo_.total());

@@ -41,6 +41,15 @@ public:
     // Banks what is open, as the ride ends.
     void finish(std::vector<Change>& out);
 
+    // A stunt mission's star rating, read on the score as the clock's is on the time: the share
+    // of the target beaten, 30 % or more 3 stars, 15 % or more 2, anything else 1.
+    static int stars(int target, int score);
+    // Whether `score` and the tricks banked (with the combo still open, as it would bank now)
+    // reach a mission's target and land each trick it names (as the whole name or a part of one,
+    // "Back Flip" in "Back Flip + 180").
+    bool meets(int target, const std::vector<std::string>& tricks) const;
+    int bankable() const { return banked_ + combo_.total(); }
+
     int banked() const { return banked_; }
     const StuntCombo& combo() const { return combo_; }
     bool comboOpen() const { return !combo_.tricks.empty(); }

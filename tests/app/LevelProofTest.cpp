@@ -44,9 +44,17 @@ class RaceLevelProof : public testing::TestWithParam<int> {};
 TEST_P(StoryLevelProof, TheAutopilotWinsAtTheFinishInsideTheTimeOrBySurviving) {
     const LevelData& level = shippedLevel(LevelCatalogue::shipped().story, GetParam());
     SCOPED_TRACE(level.file);
-    const nlohmann::json report = test::rideLevel("level", static_cast<std::size_t>(GetParam()), true, level.time + 10.0f);
+    // A stunt level is won by its score: the stunt bot flips off the park's tabletop on the way.
+    const bool stunt = level.mission == MissionKind::Stunt;
+    const nlohmann::json report = test::rideLevel("level", static_cast<std::size_t>(GetParam()), true, level.time + 10.0f, stunt ? "stunt" : nullptr);
     const nlohmann::json& race = report["race"];
     EXPECT_EQ(race["outcome"], "won") << race;
+    if (stunt) {
+        const nlohmann::json& stunts = report["stunts"];
+        EXPECT_GE(stunts["score"].get<int>(), level.stuntScore) << stunts;
+        const auto& tricks = stunts["tricks"];
+        EXPECT_NE(std::find(tricks.begin(), tricks.end(), "Back Flip"), tricks.end()) << "the bot's flip, named and banked" << stunts;
+    }
     if (level.mission == MissionKind::Survival) {
         EXPECT_NEAR(race["clock"].get<double>(), level.time, 0.1) << "a survival level is won when its time is up";
     } else {
@@ -130,7 +138,9 @@ TEST_P(KeyboardLevelProof, TheKeyboardRiderWinsWithoutAResetCloseToTheAutopilots
 
 std::vector<KeyboardRide> keyboardRides() {
     std::vector<KeyboardRide> rides;
-    for (int n = 1; n <= 10; ++n) rides.push_back({"level", n});
+    // The stunt levels are won by tricks, which this rider does not do: the stunt bot proves them.
+    for (int n = 1; n <= 10; ++n)
+        if (LevelCatalogue::shipped().story.at(static_cast<std::size_t>(n - 1)).mission != MissionKind::Stunt) rides.push_back({"level", n});
     for (int n = 1; n <= 5; ++n) rides.push_back({"cartoon", n});
     return rides;
 }

@@ -41,7 +41,7 @@ TEST(LevelFileTest, AFaultyLevelIsRefusedNamingFileFieldAndReason) {
         {with(R"("route": "line")", R"("route": "line", "maximumSpeed": 0)"), "l.json: aiRiders[0].maximumSpeed: must be greater than 0"},
         {with(R"("name": "Good",)", ""), "l.json: name: missing"},
         {with(R"("time": 30)", R"("time": 0)"), "l.json: mission.time: must be greater than 0"},
-        {with(R"("kind": "timed")", R"("kind": "race")"), "l.json: mission.kind: expected untimed, timed or survival, not \"race\""},
+        {with(R"("kind": "timed")", R"("kind": "race")"), "l.json: mission.kind: expected untimed, timed, survival or stunt, not \"race\""},
         {with(R"("position": [0, 0, 5])", R"("position": [0, 5])"), "l.json: checkpoints[0].position: expected 3 numbers [x, y, z]"},
         {with(R"("position": [0, 0, 5])", R"("position": [0, "up", 5])"), "l.json: checkpoints[0].position[1]: expected a finite number"},
         {with(R"([{"position": [0, 0, 5]}])", "[]"), "l.json: checkpoints: a level needs at least the finish checkpoint"},

@@ -177,3 +177,36 @@ TEST(StuntScoreTest, ASketchyLandingBanksTheChainAtOnceAndTheMultiplierStopsAtFi
 
 } // namespace
 } // namespace vd
+
+namespace vd {
+namespace {
+
+// The clock's rule read on the score: 30 % over the target is 3 stars, 15 % is 2, both counting
+// when met exactly.
+TEST(StuntScoreTest, AStuntMissionsStarsAreReadOnTheScoreAtItsThresholdsExactly) {
+    const struct {
+        int target, score, stars;
+    } rows[] = {
+        {1000, 1300, 3}, {1000, 1299, 2}, {1000, 1150, 2}, {1000, 1149, 1}, {1000, 1000, 1}, {1000, 400, 1}, {500, 650, 3}, {0, 5000, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.score) + " of " + std::to_string(row.target));
+        EXPECT_EQ(StuntScore::stars(row.target, row.score), row.stars);
+    }
+}
+
+TEST(StuntScoreTest, AMissionIsMetByTheScoreWithTheOpenComboAndEveryNamedTrickLanded) {
+    StuntScore score;
+    std::vector<StuntScore::Change> changes;
+    score.land({"Back Flip + 180", 1400, true, 0.0f, 1.0f, {}}, changes);
+    EXPECT_TRUE(score.meets(1400, {"Back Flip"})) << "the open combo counts as it would bank";
+    EXPECT_TRUE(score.meets(1400, {"180"}));
+    EXPECT_FALSE(score.meets(1401, {}));
+    EXPECT_FALSE(score.meets(100, {"Front Flip"}));
+    EXPECT_FALSE(score.meets(100, {"18"})) << "whole words only";
+    score.crash(changes);
+    EXPECT_FALSE(score.meets(100, {"Back Flip"})) << "a crash took it";
+}
+
+} // namespace
+} // namespace vd

@@ -26,6 +26,16 @@ HILL_CLEAR = 14.0     # m from the foot of the hill to the hairpin's gate
 HAIRPIN_SECONDS = 5.0 # s a hairpin adds to the reckoned ride: braking, turning and pedalling off again
 RUN_OUT = 12.0        # m a route runs on past the finish: its rider counts a waypoint 8 m short of
                       # it and would turn back for the route's first one before the line
+STUNT_PIECES = ("kicker", "tabletop", "hip", "quarterPipe")
+# The stunt levels, over the curve: (score to reach, tricks to land, tabletops in a line). Early
+# ones ask for air, later ones for back flips, the last for flips chained into a combo.
+STUNT_LEVELS = {
+    4: (300, [], 1), 6: (400, [], 1), 9: (500, [], 1), 13: (500, ["Back Flip"], 1),
+    16: (500, ["Back Flip"], 1), 20: (500, ["Back Flip"], 1), 25: (500, ["Back Flip"], 1), 27: (500, ["Back Flip"], 1),
+}
+PARK_SIDE = 26.0      # m from the start's line to the park's jump line, on the side the course leaves free
+PARK_CLEAR = 6.0      # m of clear ground kept round the park's pieces
+PARK_Z = 95.0         # m ahead of the start: the first tabletop's middle, after a long straight run-up
 
 
 def r2(v):
@@ -487,6 +497,45 @@ def lap_race_level(n):
     }
 
 
+def stunt_park(level, n):
+    """Turns a story level into a stunt level: a small park beside the start (a tabletop line for
+    back flips, a kicker, a hip and a quarter-pipe), props cleared from it, and a stunt mission that
+    asks for the score (and tricks) before the time runs out. Running it again gives the same level."""
+    score, tricks, tabletops = STUNT_LEVELS[n]
+    first = level["checkpoints"][0]["position"]
+    side = -1.0 if first[0] >= 0 else 1.0  # away from where the course heads
+    x = side * PARK_SIDE
+    pieces = [{"kind": "tabletop", "position": [x, 0, PARK_Z + 23.5 * i], "size": [5, 2.5, 17]} for i in range(tabletops)]
+    pieces += [{"kind": "kicker", "position": [x + side * 9, 0, PARK_Z - 12], "size": [3, 1.2, 2.4]},
+               {"kind": "hip", "position": [x + side * 10, 0, PARK_Z + 10], "size": [6, 1.5, 6]},
+               {"kind": "quarterPipe", "position": [x - side * 9, 0, PARK_Z + 6], "size": [8, 2, 3], "yaw": side * 90}]
+    level["track"] = [p for p in level["track"] if p["kind"] not in STUNT_PIECES] + pieces
+    # The park and the way to it from the start, clear of props.
+    lo_x, hi_x = sorted((side * 3.0, x + side * (13 + PARK_CLEAR)))
+    lo_z, hi_z = 0.0, PARK_Z + 23.5 * (tabletops - 1) + 8.5 + PARK_CLEAR
+    inside = lambda p: lo_x <= p[0] <= hi_x and lo_z <= p[2] <= hi_z
+    level["props"] = [p for p in level.get("props", []) if not inside(p["position"])]
+    level["coins"] = [c for c in level.get("coins", []) if not inside(c)]
+    for zone in level.get("fallZones", []):
+        assert not inside(zone["position"]), "story-%02d: a fall zone in the park" % n
+    named = " and ".join(tricks)
+    ask = ("land a %s and " % named if tricks else "") + "score %d points" % score
+    line = "off the tabletop line" if tabletops > 1 else "off the tabletop"
+    tip = "Chain tricks within 2 s of a clean landing for a combo." if tabletops > 1 else "Hop, wheelie, fly and flip: every trick scores."
+    text = "Stunt park on the %s: %s %s, then ride the gates. %s" % ("left" if side < 0 else "right", ask, line, tip)
+    mission = {"kind": "stunt", "time": level["mission"]["time"] + 40, "score": score, "text": text}
+    if tricks: mission["tricks"] = tricks
+    level["mission"] = mission
+    return level
+
+
+def touch_up_hand_made_stunt_level(n):
+    path = os.path.join(OUT, "story-%02d.json" % n)
+    with open(path) as f:
+        level = json.load(f)
+    write("story-%02d.json" % n, stunt_park(level, n))
+
+
 def write(name, level):
     with open(os.path.join(OUT, name), "w") as f:
         json.dump(level, f, indent=1)
@@ -512,7 +561,10 @@ def touch_up_hand_made_race(n):
 
 def main():
     for n in range(7, 31):
-        write("story-%02d.json" % n, story_level(n))
+        level = story_level(n)
+        write("story-%02d.json" % n, stunt_park(level, n) if n in STUNT_LEVELS else level)
+    for n in (n for n in STUNT_LEVELS if n < 7):
+        touch_up_hand_made_stunt_level(n)
     for n in range(1, 4):
         touch_up_hand_made_race(n)
     for n in range(4, 31):
