@@ -2,19 +2,21 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiFactory.h"
+#include "profile/MConstants.h"
 #include "race/MissedGate.h"
 
 namespace vd {
 namespace {
 
-// Shows its message while the race's missed-gate watch says so.
+// Shows its message while the race's missed-gate watch says so, until the race is over: the
+// results panel stands where the message would peek out over it.
 class MissedGateMessage : public Component {
 public:
     ObjectRef<GameObject> message;
 
 protected:
     void update() override {
-        const bool show = MissedGate::instance && MissedGate::instance->missed();
+        const bool show = !MConstants::isGameOver && MissedGate::instance && MissedGate::instance->missed();
         if (message && message->activeSelf() != show) message->setActive(show);
     }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/render/MeshRenderer.h"
 #include "race/Helper.h"
+#include "race/HudMenuManager.h"
 #include "race/MissedGate.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -62,6 +63,17 @@ TEST_F(MissedGateTest, RidingPastTheNextGateSaysSoAtOnceUntilTheRiderGoesBack) {
             EXPECT_GT(arrowTowards(CheckPointController::instance->targetCheckPoint->transform().position()), 0.99f) << "turned back to the gate";
         }
     }
+}
+
+// A race lost with a gate still missed: the results panel shows without the message over it.
+TEST_F(MissedGateTest, TheMessageGoesWhenTheRaceIsOver) {
+    race();
+    teleport({6, 0, 18});
+    teleport({6, 0, 22});
+    ASSERT_TRUE(messageShown());
+    HudMenuManager::instance->GameOver();
+    steps(2);
+    EXPECT_FALSE(messageShown());
 }
 
 // Close beside a post the gate is nearer than the arrow's hiding distance: a miss shows it all the same.
