@@ -2,6 +2,7 @@
 
 #include "bicycle/ContactShadow.h"
 #include "bicycle/RiderArt.h"
+#include "bicycle/WheelDust.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -158,6 +159,7 @@ void dressBicycle(GameObject& bike, const BicycleSpec& setup) {
         dressRider(rider->gameObject(), look);
     }
     bike.addComponent<ContactShadow>().restHeight = setup.wheelRadius;
+    bike.addComponent<WheelDust>();
 }
 
 } // namespace vd
