@@ -27,17 +27,7 @@ void WheelDust::start() {
     // A root object of its own: the particles stay where they were kicked up, whatever the bicycle does.
     GameObject& cloud = createGameObject("wheel dust");
     ParticleSystem& p = cloud.addComponent<ParticleSystem>();
-    ParticlePresets::smoke(p);
-    p.enableEmission = false; // emitted here, by speed and slip
-    p.maxParticles = 160;
-    p.startLifetime = 1.1f;
-    p.startSpeed = 0.9f;
-    p.coneAngle = 60.0f;
-    p.startSize = 0.2f;
-    p.endSize = 1.6f;
-    p.gravity = {0.0f, 0.15f, 0.0f};
-    p.startColor = withAlpha(colour, 0.65f);
-    p.endColor = withAlpha(glm::mix(colour, Color(1.0f), 0.2f), 0.0f);
+    ParticlePresets::dust(p, colour); // emitted here, by speed and slip
     dust_ = &p;
 }
 

@@ -42,6 +42,20 @@ void smoke(ParticleSystem& p) {
     p.material = particleMaterial("smoke", BlendMode::Transparent);
 }
 
+void dust(ParticleSystem& p, Color colour) {
+    smoke(p);
+    p.enableEmission = false;
+    p.maxParticles = 160;
+    p.startLifetime = 1.1f;
+    p.startSpeed = 0.9f;
+    p.coneAngle = 60.0f;
+    p.startSize = 0.2f;
+    p.endSize = 1.6f;
+    p.gravity = {0.0f, 0.15f, 0.0f};
+    p.startColor = withAlpha(colour, 0.65f);
+    p.endColor = withAlpha(glm::mix(colour, Color(1.0f), 0.2f), 0.0f);
+}
+
 void rain(ParticleSystem& p) {
     p.emissionRate = 450.0f;
     p.maxParticles = 900;
