@@ -29,9 +29,9 @@ void buildStuntHud(Transform& canvas, const LevelData* played) {
     score.shadow = true;
     callouts.scoreLabel = &score;
     if (played) callouts.target = played->stuntScore;
-    // The results screen's stunt line, under the coins.
+    // The results screen's stunt line, under the level's own figures.
     if (Transform* results = canvas.find("GameOverMenu/Panel")) {
-        Text& line = ui::text(*results, "StuntPayout", {{0.5f, 0.5f}, {640, 40}, {0, -82}}, "", 24.0f, ui::kAccent);
+        Text& line = ui::text(*results, "StuntPayout", {{0.5f, 0.5f}, {640, 40}, {0, -132}}, "", 24.0f, ui::kAccent);
         results->gameObject().addComponent<StuntPayout>().line = &line;
     }
 }

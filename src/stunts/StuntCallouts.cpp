@@ -1,5 +1,6 @@
 #include "stunts/StuntCallouts.h"
 
+#include "platform/audio/SoundCues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +33,7 @@ void StuntCallouts::show(const StuntScore::Change& change) {
     using Kind = StuntScore::Change::Kind;
     switch (change.kind) {
     case Kind::Added:
+        SoundCues::play(change.trick.clean ? SoundCue::TrickClean : SoundCue::TrickSketchy);
         pop(change.trick.name + "  +" + thousands(change.trick.points) + (change.trick.clean ? "" : "  sketchy"),
             change.trick.clean ? kTrickWhite : kSketchy);
         break;

@@ -2,12 +2,16 @@
 
 #include "bicycle/CrashSensor.h"
 #include "bicycle/bicycle_code.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/ui/DevOverlay.h"
 #include "profile/MConstants.h"
+
+#include <cstdio>
 
 namespace vd {
 namespace {
@@ -56,6 +60,20 @@ void StuntTracker::fixedUpdate() {
     }
     score_.update(reader_.now(), reader_.pendingSince(), changes_);
     tell();
+}
+
+void StuntTracker::lateUpdate() {
+    // Only ever seen in drawn frames: a headless run formats nothing.
+    if (!Engine::current().rendering()) return;
+    const TrickMeasure& m = reader_.measuring();
+    DevOverlay::plot("Trick pitch (deg, + back)", m.pitch);
+    DevOverlay::plot("Trick yaw (deg)", m.yaw);
+    DevOverlay::plot("Trick roll (deg)", m.roll);
+    DevOverlay::plot("Trick height (m)", m.height);
+    char text[96];
+    std::snprintf(text, sizeof text, "%s  score %d  combo x%d %d", reader_.inAir() ? "in the air" : "riding", score_.banked(),
+                  score_.combo().multiplier(), score_.combo().total());
+    DevOverlay::value("Stunts", text);
 }
 
 void StuntTracker::settle() {

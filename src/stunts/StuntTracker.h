@@ -34,6 +34,7 @@ protected:
     void awake() override { current = this; }
     void start() override;
     void fixedUpdate() override;
+    void lateUpdate() override; // the developer overlay's plots of what the reader measures
 
 private:
     void tell();

@@ -228,7 +228,7 @@ TEST(QueueTargetTest, TheQueueGrowsWhenTheDeviceRunsDryAndShrinksWhenQuiet) {
 TEST(GeneratedClipsTest, EveryClipIsAudibleAndInRange) {
     std::vector<AudioClipPtr> clips{GeneratedClips::pedalling(), GeneratedClips::skid(), GeneratedClips::coin(),
                                     GeneratedClips::checkpoint(), GeneratedClips::explosion(), GeneratedClips::wind()};
-    for (int cue = 0; cue <= static_cast<int>(SoundCue::Crash); ++cue) clips.push_back(SoundCues::clip(static_cast<SoundCue>(cue)));
+    for (int cue = 0; cue <= static_cast<int>(SoundCue::TrickSketchy); ++cue) clips.push_back(SoundCues::clip(static_cast<SoundCue>(cue)));
     for (const AudioClipPtr& clip : clips) {
         float peak = 0.0f;
         double energy = 0.0;

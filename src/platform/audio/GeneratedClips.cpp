@@ -192,6 +192,16 @@ AudioClipPtr healthKit() {
     return clip;
 }
 
+AudioClipPtr trickClean() {
+    static AudioClipPtr clip = tune("trick clean", 0.3f, Timbre::Bell, {{1046.5f, 0.0f, 0.12f}, {1568.0f, 0.09f, 0.35f}}); // C6 G6
+    return clip;
+}
+
+AudioClipPtr trickSketchy() {
+    static AudioClipPtr clip = tune("trick sketchy", 0.3f, Timbre::Pluck, {{466.16f, 0.0f, 0.1f}, {440.0f, 0.08f, 0.1f}, {415.3f, 0.16f, 0.3f}}); // B♭4 A4 A♭4
+    return clip;
+}
+
 AudioClipPtr gateMissed() {
     static AudioClipPtr clip = tune("gate missed", 0.3f, Timbre::Pluck, {{311.13f, 0.0f, 0.15f}, {233.08f, 0.14f, 0.35f}}); // falling
     return clip;

@@ -33,5 +33,7 @@ AudioClipPtr reviveOffer();
 // The bicycle.
 AudioClipPtr landing();
 AudioClipPtr crash();
+AudioClipPtr trickClean();   // a bright rising fifth
+AudioClipPtr trickSketchy(); // a wavering, falling minor second
 
 } // namespace vd::GeneratedClips

@@ -31,6 +31,8 @@ AudioClipPtr SoundCues::clip(SoundCue cue) {
     case SoundCue::ReviveOffer: return C::reviveOffer();
     case SoundCue::Landing: return C::landing();
     case SoundCue::Crash: return C::crash();
+    case SoundCue::TrickClean: return C::trickClean();
+    case SoundCue::TrickSketchy: return C::trickSketchy();
     }
     return nullptr;
 }

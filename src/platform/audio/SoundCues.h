@@ -36,6 +36,8 @@ enum class SoundCue {
     // The bicycle.
     Landing,     // scaled by the impact
     Crash,
+    TrickClean,  // a trick landed clean
+    TrickSketchy, // a trick landed with a wobble
 };
 
 class SoundCues {
