@@ -3,6 +3,7 @@
 #include "ambience/ScaleSample.h"
 #include "ambience/SelfDeavtivator.h"
 #include "bicycle/bicycle_code.h"
+#include "platform/audio/SoundCues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/SpriteArt.h"
@@ -66,7 +67,9 @@ private:
         announced_ = counted;
         if (counted < 1 || counted > standings.laps() || !banner) return;
         if (bannerText) bannerText->text = text;
-        if (bannerNote) bannerNote->text = counted == standings.laps() && counted > 1 ? "FINAL LAP" : "";
+        const bool finalLap = counted == standings.laps() && counted > 1;
+        if (bannerNote) bannerNote->text = finalLap ? "FINAL LAP" : "";
+        SoundCues::play(finalLap ? SoundCue::LastLap : SoundCue::LapBanner);
         banner->setActive(false); // shown again, its entrance and its timer start over
         banner->setActive(true);
     }
