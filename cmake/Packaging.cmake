@@ -16,6 +16,7 @@ install(TARGETS vardune RUNTIME DESTINATION ${VARDUNE_INSTALL_BINDIR})
 target_link_options(vardune PRIVATE -Wl,-z,relro -Wl,-z,now)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/levels ${PROJECT_SOURCE_DIR}/assets/config
   DESTINATION ${CMAKE_INSTALL_DATADIR}/vardune PATTERN README.md EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/navmeshes DESTINATION ${CMAKE_INSTALL_DATADIR}/vardune FILES_MATCHING PATTERN "*.navmesh")
 install(FILES ${VARDUNE_PACKAGING_SOURCE}/vardune.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 64 128 256)
   install(FILES ${VARDUNE_PACKAGING_SOURCE}/icons/vardune-${size}.png

@@ -1,6 +1,9 @@
 #include "app/LevelsCommand.h"
 
 #include "platform/core/BuildSettings.h"
+#include "platform/nav/NavMeshCache.h"
+#include "platform/nav/NavMeshFile.h"
+#include "scenes/LevelBuilder.h"
 #include "scenes/LevelFile.h"
 #include "scenes/LevelRules.h"
 #include "scenes/RampShot.h"
@@ -106,6 +109,36 @@ int runSelf(const std::vector<std::string>& args) {
     throw CLI::RuntimeError(failed > 0 ? 1 : 0);
 }
 
+// The navigation mesh of every shipped level with AI riders, built as the game builds it and
+// written into `folder` (its older meshes removed first), where the game reads it instead of
+// building it while the level file stays as it was baked. A level the game refuses, or one whose
+// geometry gives no mesh, is left to the game, which says why when it is played.
+[[noreturn]] void bakeNavMeshes(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".navmesh") std::filesystem::remove(it->path(), ec);
+    int baked = 0, failed = 0;
+    for (const std::string& path : shippedLevelFiles()) {
+        std::string error;
+        const std::optional<LevelData> level = loadLevelFile(path, error);
+        if (!level || !checkLevelRules(*level, levelListOf(level->file).value_or(LevelList::Story)).empty()) continue;
+        const std::optional<LevelNavMeshSource> source = levelNavMeshSource(*level);
+        if (!source) continue;
+        const std::shared_ptr<NavMesh> mesh = NavMesh::build(source->geometry, source->settings, error);
+        if (!mesh) continue;
+        const std::string file = (std::filesystem::path(folder) / NavMeshCache::bakedFileName(source->key)).string();
+        if (writeNavMeshFile(file, *mesh, source->geometry.fingerprint(), source->settings, error)) {
+            ++baked;
+        } else {
+            std::cerr << "error: " << error << '\n';
+            ++failed;
+        }
+    }
+    std::cout << baked << " navigation meshes baked into " << folder << '\n';
+    throw CLI::RuntimeError(failed > 0 ? 1 : 0);
+}
+
 } // namespace
 
 void addLevelsCommand(CLI::App& app) {
@@ -122,6 +155,9 @@ void addLevelsCommand(CLI::App& app) {
     shotsCommand->add_option("--environment", *environments, "Picture every level in these environments (1 to 4) instead of its mode's own")
         ->check(CLI::Range(1, 4));
     shotsCommand->callback([folder, environments] { shots(*folder, *environments); });
+    auto* bakeCommand = levels->add_subcommand("bake-nav", "Bake the navigation mesh of every shipped level with AI riders into DIR (the build does it)");
+    bakeCommand->add_option("DIR", *folder, "The folder for the meshes")->required();
+    bakeCommand->callback([folder] { bakeNavMeshes(*folder); });
 }
 
 } // namespace vd

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Version.h"
 #include "platform/input/InputSystem.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/os/DataFolder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/AdServices.h"
@@ -65,6 +66,9 @@ int runGame(const GameOptions& options) {
     const std::uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
     Random::seed(seed);
     MConstants::resetToStartValues();
+    // The shipped levels' navigation meshes, baked as the game was built: installed beside the
+    // level files, or in the build tree.
+    NavMeshCache::setBakedFolders({BuildSettings::assetDir() + "/navmeshes", VARDUNE_NAVMESH_DIR});
 
     registerUiScriptCommands();
     registerMenuScriptCommands();

@@ -368,6 +368,11 @@ NavGeometry levelNavGeometry(const LevelData& data) {
     return geometry;
 }
 
+std::optional<LevelNavMeshSource> levelNavMeshSource(const LevelData& data) {
+    if (data.aiRiders.empty()) return std::nullopt;
+    return LevelNavMeshSource{data.file, levelNavGeometry(data), NavBuildSettings{}};
+}
+
 Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootName, LevelContent content) {
     GameObject& root = scene.createObject(rootName);
     root.setActive(false);
@@ -396,10 +401,11 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
     aiRoutes(data, t, level);
     dressLevel(data, currentEnvironmentLook());
     // The AI riders' paths, built from the level's solid pieces as the played level wakes.
-    if (!data.aiRiders.empty()) {
+    if (std::optional<LevelNavMeshSource> source = levelNavMeshSource(data)) {
         auto& surface = root.addComponent<NavMeshSurface>();
-        surface.cacheKey = data.file;
-        surface.geometry = levelNavGeometry(data);
+        surface.cacheKey = std::move(source->key);
+        surface.geometry = std::move(source->geometry);
+        surface.settings = source->settings;
     }
     return level;
 }

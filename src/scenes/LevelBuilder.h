@@ -2,9 +2,10 @@
 // Turns a level file into its level group: an inactive root with the Level component, the track
 // (drawn and solid), the checkpoint chain, coins, health kits, fall zones, props, cameras, the
 // start markers and the AI routes. The level director activates the group that is played.
-#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMesh.h"
 #include "scenes/LevelFile.h"
 
+#include <optional>
 #include <string>
 
 namespace vd {
@@ -21,6 +22,15 @@ Level& buildLevel(Scene& scene, const LevelData& data, const std::string& rootNa
 // The level's solid track pieces and props as walkable geometry: what the AI riders' navigation
 // mesh is built from when the level is played, without building the level.
 NavGeometry levelNavGeometry(const LevelData& data);
+
+// What the navigation mesh of a level with AI riders is made from, as the played level asks the
+// mesh cache for it (and as the build bakes it beforehand); none for a level without riders.
+struct LevelNavMeshSource {
+    std::string key; // the level file
+    NavGeometry geometry;
+    NavBuildSettings settings;
+};
+std::optional<LevelNavMeshSource> levelNavMeshSource(const LevelData& data);
 
 // Outward art shared by the levels and the endless track: one track piece, drawn and solid.
 class BoxCollider;

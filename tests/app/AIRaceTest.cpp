@@ -2,6 +2,8 @@
 // whole routes in every race level are the level proof's).
 #include "LevelRun.h"
 #include "scenes/LevelCatalogue.h"
+#include "support/RunBinary.h"
+#include "support/TempDir.h"
 
 namespace vd {
 namespace {
@@ -39,6 +41,16 @@ TEST(AIRaceTest, ARiderFinishesFirstWhileThePlayerStandsAtTheStart) {
     }
     EXPECT_EQ(home, 1) << race;
     EXPECT_EQ(report["mconstants"]["finnishcount"], 1) << "the rider home counts once";
+}
+
+// The build bakes the shipped races' navigation meshes; a race reads its own as it loads.
+TEST(AIRaceTest, ARaceReadsTheNavigationMeshTheBuildBakedForItsLevel) {
+    if (LevelCatalogue::shipped().race.empty()) GTEST_SKIP() << "no race level ships yet";
+    test::TempDir dir;
+    const test::RunResult run = test::runVardune({"--headless", "--mode", "cartoon", "--level", "1", "--frames", "2", "--data-dir", dir.file("data")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = test::readFile(dir.file("data/vardune.log"));
+    EXPECT_NE(log.find("Navigation mesh for race-01.json read from its baked file in "), std::string::npos) << log;
 }
 
 } // namespace

@@ -33,16 +33,16 @@ void NavGeometry::addBox(const glm::mat4& localToWorld, glm::vec3 halfExtents) {
     for (std::uint32_t i : kFaces) indices.push_back(base + i);
 }
 
-std::uint64_t NavGeometry::fingerprint() const {
-    // FNV-1a over the raw bytes of both arrays.
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    mix(vertices.data(), vertices.size() * sizeof(glm::vec3));
-    mix(indices.data(), indices.size() * sizeof(std::uint32_t));
+std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t hash) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
+}
+
+std::uint64_t NavGeometry::fingerprint() const {
+    // Over the raw bytes of both arrays.
+    const std::uint64_t hash = fnv1a(vertices.data(), vertices.size() * sizeof(glm::vec3));
+    return fnv1a(indices.data(), indices.size() * sizeof(std::uint32_t), hash);
 }
 
 } // namespace vd

@@ -9,6 +9,10 @@ namespace vd {
 
 struct TriangleMesh;
 
+// FNV-1a over `size` bytes, going on from `hash` (the offset basis to begin).
+constexpr std::uint64_t kFnvOffsetBasis = 1469598103934665603ull;
+std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t hash = kFnvOffsetBasis);
+
 struct NavGeometry {
     std::vector<glm::vec3> vertices;       // m, world space
     std::vector<std::uint32_t> indices;    // three per triangle, wound outward

@@ -1,5 +1,7 @@
 #include "platform/nav/NavMesh.h"
 
+#include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -8,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace vd {
 namespace {
@@ -33,6 +37,28 @@ using ContourSet = Owned<rcContourSet, rcFreeContourSet>;
 using PolyMesh = Owned<rcPolyMesh, rcFreePolyMesh>;
 
 const float* raw(const glm::vec3& v) { return &v.x; }
+
+// True when `bytes` are one Detour tile whose parts, as its header counts them, fill it exactly:
+// Detour itself reads the parts where the counts say, unchecked.
+bool wholeTile(const std::vector<unsigned char>& bytes) {
+    dtMeshHeader header;
+    if (bytes.size() < sizeof header || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
+    const int counts[] = {header.vertCount, header.polyCount, header.maxLinkCount, header.detailMeshCount,
+                          header.detailVertCount, header.detailTriCount, header.bvNodeCount, header.offMeshConCount};
+    for (int count : counts)
+        if (count < 0 || count > (1 << 24)) return false;
+    const auto part = [](std::size_t size) { return static_cast<std::size_t>(dtAlign4(static_cast<int>(size))); };
+    const auto n = [](int count) { return static_cast<std::size_t>(count); };
+    const std::size_t size = part(sizeof(dtMeshHeader)) + part(sizeof(float) * 3 * n(header.vertCount)) +
+                             part(sizeof(dtPoly) * n(header.polyCount)) + part(sizeof(dtLink) * n(header.maxLinkCount)) +
+                             part(sizeof(dtPolyDetail) * n(header.detailMeshCount)) +
+                             part(sizeof(float) * 3 * n(header.detailVertCount)) + part(4 * n(header.detailTriCount)) +
+                             part(sizeof(dtBVNode) * n(header.bvNodeCount)) +
+                             part(sizeof(dtOffMeshConnection) * n(header.offMeshConCount));
+    return size == bytes.size();
+}
 
 } // namespace
 
@@ -166,10 +192,16 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
         return nullptr;
     }
 
+    std::shared_ptr<NavMesh> mesh = fromDetourData(data, dataSize, cfg.cs, error);
+    if (mesh) mesh->buildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return mesh;
+}
+
+std::shared_ptr<NavMesh> NavMesh::fromDetourData(unsigned char* data, int size, float cellSize, std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->mesh = dtAllocNavMesh();
     impl->query = dtAllocNavMeshQuery();
-    if (!impl->mesh || !impl->query || dtStatusFailed(impl->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!impl->mesh || !impl->query || dtStatusFailed(impl->mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         error = "out of memory";
         return nullptr;
@@ -179,11 +211,30 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBu
         return nullptr;
     }
     impl->filter.setIncludeFlags(kWalkableFlag);
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(impl->mesh)->getTile(0);
     std::shared_ptr<NavMesh> mesh(new NavMesh(std::move(impl)));
-    mesh->polygons_ = polys->npolys;
-    mesh->cellSize_ = cfg.cs;
-    mesh->buildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    mesh->polygons_ = tile->header->polyCount;
+    mesh->cellSize_ = cellSize;
     return mesh;
+}
+
+std::vector<unsigned char> NavMesh::data() const {
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(impl_->mesh)->getTile(0);
+    return {tile->data, tile->data + tile->dataSize};
+}
+
+std::shared_ptr<NavMesh> NavMesh::fromData(const std::vector<unsigned char>& bytes, float cellSize, std::string& error) {
+    if (!wholeTile(bytes)) {
+        error = "not a whole navigation mesh";
+        return nullptr;
+    }
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    if (!data) {
+        error = "out of memory";
+        return nullptr;
+    }
+    std::copy(bytes.begin(), bytes.end(), data);
+    return fromDetourData(data, static_cast<int>(bytes.size()), cellSize, error);
 }
 
 bool NavMesh::nearestPoint(glm::vec3 point, glm::vec3 extents, glm::vec3& onMesh) const {

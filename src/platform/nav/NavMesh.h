@@ -34,6 +34,10 @@ public:
     // Builds the mesh, or returns nullptr with the reason in `error`.
     static std::shared_ptr<NavMesh> build(const NavGeometry& geometry, const NavBuildSettings& settings,
                                           std::string& error);
+    // The built mesh as bytes, and a mesh again from such bytes (nullptr with the reason in
+    // `error` when they are not a whole mesh): a mesh baked once is read instead of built.
+    std::vector<unsigned char> data() const;
+    static std::shared_ptr<NavMesh> fromData(const std::vector<unsigned char>& data, float cellSize, std::string& error);
 
     int polygonCount() const { return polygons_; }
     double buildMilliseconds() const { return buildMs_; }
@@ -63,6 +67,8 @@ public:
 
 private:
     explicit NavMesh(std::unique_ptr<Impl> impl);
+    // Takes `data` (Detour's, from dtAlloc), freeing it on failure.
+    static std::shared_ptr<NavMesh> fromDetourData(unsigned char* data, int size, float cellSize, std::string& error);
     std::unique_ptr<Impl> impl_;
     int polygons_ = 0;
     double buildMs_ = 0.0;
