@@ -9,6 +9,17 @@
 #include "race/Velk_Demo.h"
 
 namespace vd {
+namespace {
+
+// The scene's countdown, kept between frames: the scene is searched again only once it is gone
+// or asleep (there is one a scene).
+ReadyToGO* sceneCountdown() {
+    static ObjectRef<ReadyToGO> kept;
+    if (!kept || kept->destroyQueued() || !kept->gameObject().activeInHierarchy()) kept = GameObject::findObjectOfType<ReadyToGO>();
+    return kept.get();
+}
+
+} // namespace
 
 bool raceBotMayRide(bool quitWhenSettled) {
     if (MConstants::isGameOver) {
@@ -23,7 +34,7 @@ bool raceBotMayRide(bool quitWhenSettled) {
         return false;
     }
     if (!MConstants::isGameStarted) {
-        if (auto* ready = GameObject::findObjectOfType<ReadyToGO>(); ready && ready->MissionInfo && ready->MissionInfo->activeSelf())
+        if (auto* ready = sceneCountdown(); ready && ready->MissionInfo && ready->MissionInfo->activeSelf())
             ready->StartGame(); // a bot reads no mission text
         return false;
     }
