@@ -8,7 +8,6 @@
 #include "platform/physics/WheelCollider.h"
 #include "race/CheckPointController.h"
 #include "race/JumpLip.h"
-#include "race/Levelcheck.h"
 #include "race/RaceBotRoutine.h"
 #include "race/Velk_Demo.h"
 
@@ -47,10 +46,10 @@ void StuntRider::update() {
 }
 
 // The nearest jump ahead, not yet flown, whose line the bicycle is still behind the foot of.
-const JumpLip* StuntRider::nextLip(const GameObject& bike) const {
+const JumpLip* StuntRider::nextLip(const GameObject& bike) {
     const JumpLip* best = nullptr;
     float bestDistance = kReach;
-    for (const JumpLip* lip : GameObject::findObjectsOfType<JumpLip>()) {
+    for (const JumpLip* lip : lips_.get()) {
         if (std::any_of(done_.begin(), done_.end(), [&](const auto& d) { return d.get() == lip; })) continue;
         const glm::vec3 to = flat(lip->transform().position() - bike.transform().position());
         const float along = -glm::dot(to, flat(lip->transform().forward()));
@@ -129,8 +128,7 @@ void StuntRider::ride(controlHub& hub) {
         return;
     }
     const GameObject* gate = CheckPointController::instance ? CheckPointController::instance->targetCheckPoint.get() : nullptr;
-    if (!gate)
-        if (const auto* block = GameObject::findObjectOfType<Levelcheck>()) gate = &block->gameObject();
+    if (!gate) gate = endlessTrackBlock(block_);
     if (!gate) return;
     steerFor(gate->transform().position(), *vehicle, hub);
     pedalTo(cruiseSpeed, *bike, hub);

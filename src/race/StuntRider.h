@@ -6,6 +6,7 @@
 #include "bicycle/controlHub.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentLookup.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/ObjectRef.h"
 
 #include <vector>
@@ -38,7 +39,7 @@ protected:
     void lateUpdate() override;
 
 private:
-    const JumpLip* nextLip(const GameObject& bike) const;
+    const JumpLip* nextLip(const GameObject& bike);
     void steerFor(glm::vec3 aim, const GameObject& bike, controlHub& hub) const;
     void pedalTo(float kmh, const bicycle_code& bike, controlHub& hub) const;
     void ride(controlHub& hub);
@@ -48,6 +49,8 @@ private:
     std::vector<ObjectRef<JumpLip>> done_; // jumps flown, or given up
     ObjectRef<JumpLip> target_;            // the jump it rides for
     ObjectRef<JumpLip> jumping_;           // the jump it is flying
+    LiveComponents<JumpLip> lips_;         // the scene's jumps, kept between frames
+    ObjectRef<const GameObject> block_;    // the free ride's next block trigger
     float groundedFor_ = 0.0f;             // s on both wheels since the take-off
     bool pressN_ = false;                  // press N in the next frame's update
     float slowFor_ = 0.0f, downFor_ = 0.0f; // s

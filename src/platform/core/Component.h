@@ -27,6 +27,9 @@ public:
     void setEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Goes up whenever any component wakes or sleeps (is enabled or disabled, its object activated
+    // or not, or destroyed): an answer about live components kept from the same count still holds.
+    static std::uint64_t liveChanges() { return liveChanges_; }
     // Destroyed, or to be destroyed at the end of this frame.
     bool destroyQueued() const;
 
