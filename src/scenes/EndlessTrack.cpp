@@ -14,6 +14,7 @@
 #include "scenes/LevelBuilder.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vd {
 namespace {
@@ -22,6 +23,9 @@ constexpr int kPieces = 12;           // the loop's sides; each corner turns 30Â
 constexpr float kPieceLength = 70.0f; // m
 constexpr float kTrackWidth = 8.0f;   // m
 constexpr int kShownAhead = 2;        // pieces shown beyond the one ridden
+constexpr int kJumpEvery = 4;         // pieces: every fourth carries a jump section
+constexpr float kJumpAt = 0.75f;      // of the way along its piece: past the coins, before the corner
+const glm::vec3 kJumpSize{6.0f, 1.0f, 14.0f}; // m: a low tabletop with a long deck, which the autopilot rides over and a rider hops
 
 struct Piece {
     glm::vec3 from, to;
@@ -57,9 +61,16 @@ template <typename Place> void roadside(const Piece& p, int k, Place&& place) {
     }
 }
 
+// Every few pieces, a tabletop across the track to jump.
+std::optional<TrackPiece> jumpSection(const Piece& p, int k) {
+    if (k % kJumpEvery != kJumpEvery / 2) return std::nullopt;
+    return TrackPiece{TrackPiece::Kind::Tabletop, p.from + (p.to - p.from) * kJumpAt + glm::vec3(0, 0.02f, 0), kJumpSize, p.yaw, ""};
+}
+
 GameObject& piece(const Piece& p, int k, Transform& root) {
     GameObject& group = createGameObject("Piece" + std::to_string(k + 1), &root);
     buildTrackPiece(strip(p), group.transform());
+    if (const std::optional<TrackPiece> jump = jumpSection(p, k)) buildTrackPiece(*jump, group.transform());
     const World world = currentEnvironmentLook().world;
     roadside(p, k, [&](const std::string& kind, int variant, glm::vec3 at, float yaw, float scale) {
         SceneryArt::place(kind == "tree" ? "Tree" : "Rock", kind == "tree" ? EnvironmentArt::tree(world, variant) : EnvironmentArt::rock(world, variant),
@@ -102,6 +113,7 @@ GameObject& buildEndlessTrack(Scene& scene, LevelsManager& director) {
     buildTrackPiece(shape.track.front(), t);
     for (int k = 0; k < kPieces; ++k) {
         shape.track.push_back(strip(pieces[static_cast<std::size_t>(k)]));
+        if (const std::optional<TrackPiece> jump = jumpSection(pieces[static_cast<std::size_t>(k)], k)) shape.track.push_back(*jump);
         roadside(pieces[static_cast<std::size_t>(k)], k, [&](const std::string& kind, int, glm::vec3 at, float, float) {
             shape.props.push_back({kind, {at, 0.0f}, true});
         });

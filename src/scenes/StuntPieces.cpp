@@ -17,6 +17,7 @@ constexpr float kTabletopLanding = 3.6f; // × lip height: the landing's length 
 constexpr float kShortestDeck = 1.0f;    // m of a tabletop's deck
 constexpr float kKickerSteepest = 1.5f;  // × lip height: a kicker's shortest length (a lip of 67 degrees)
 constexpr float kQuarterDeck = 0.5f;     // m of a quarter-pipe's deck at least
+constexpr float kFlipLip = 2.0f;         // m: a lower tabletop flies too short for a back flip to come round
 
 // A circular take-off from the ground at z0, tangent to it, up to `height` over `length`.
 void arc(std::vector<glm::vec2>& out, float z0, float length, float height) {
@@ -126,7 +127,7 @@ std::optional<float> stuntPieceHeight(Kind kind, glm::vec3 size, glm::vec2 local
 }
 
 std::optional<float> stuntPieceLip(Kind kind, glm::vec3 size) {
-    if (kind == Kind::Tabletop) return -0.5f * size.z + kTabletopTakeOff * size.y;
+    if (kind == Kind::Tabletop && size.y >= kFlipLip) return -0.5f * size.z + kTabletopTakeOff * size.y;
     return std::nullopt;
 }
 

@@ -29,8 +29,8 @@ std::shared_ptr<TriangleMesh> stuntPieceTriangles(TrackPiece::Kind kind, glm::ve
 // The surface's height over a point of the footprint (local x, z), or nothing off it.
 std::optional<float> stuntPieceHeight(TrackPiece::Kind kind, glm::vec3 size, glm::vec2 local);
 MeshPtr stuntPieceArt(TrackPiece::Kind kind, glm::vec3 size);
-// Where a jump to flip off has its lip, along local z from the middle of the base: a tabletop's,
-// whose landing falls away under the flip; nothing for the others.
+// Where a jump to flip off has its lip, along local z from the middle of the base: a tabletop's of
+// 2 m or more, whose landing falls away under the flip; nothing for the others.
 std::optional<float> stuntPieceLip(TrackPiece::Kind kind, glm::vec3 size);
 
 } // namespace vd

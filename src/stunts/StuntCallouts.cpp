@@ -63,14 +63,18 @@ void StuntCallouts::update() {
     for (Pop& p : pops_)
         if (p.age >= 0.0f) p.age = p.age + dt > kHoldSeconds + kFadeSeconds ? -1.0f : p.age + dt;
     layOut();
-    if (comboLine) {
-        const StuntScore* score = tracker ? &tracker->score() : nullptr;
-        const bool building = score && score->combo().tricks.size() > 1;
-        comboLine->text = building ? "COMBO x" + std::to_string(score->combo().multiplier()) + "  " + thousands(score->combo().total()) : "";
+    // The labels are written only when their figures change: most frames nothing happens.
+    const StuntScore* score = tracker ? &tracker->score() : nullptr;
+    const int combo = score && score->combo().tricks.size() > 1 ? score->combo().total() : 0;
+    const int banked = score ? score->banked() : 0;
+    if (comboLine && combo != shownCombo_) {
+        comboLine->text = combo > 0 ? "COMBO x" + std::to_string(score->combo().multiplier()) + "  " + thousands(combo) : "";
         comboLine->color = kCombo;
     }
-    if (scoreLabel)
-        scoreLabel->text = "STUNTS  " + thousands(tracker ? tracker->score().banked() : 0) + (target > 0 ? " / " + thousands(target) : "");
+    if (scoreLabel && banked != shownScore_)
+        scoreLabel->text = "STUNTS  " + thousands(banked) + (target > 0 ? " / " + thousands(target) : "");
+    shownCombo_ = combo;
+    shownScore_ = banked;
 }
 
 void StuntCallouts::layOut() {
@@ -85,7 +89,7 @@ void StuntCallouts::layOut() {
         if (!line) continue;
         const Pop& p = pops_[static_cast<std::size_t>(i)];
         if (p.age < 0.0f) {
-            line->text.clear();
+            if (!line->text.empty()) line->text.clear();
             continue;
         }
         const float grow = std::min(p.age / kPopSeconds, 1.0f);

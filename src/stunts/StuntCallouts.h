@@ -50,6 +50,7 @@ private:
     float baseSize_ = 0.0f; // the lines' font size as built; 0 until measured
     float baseY_ = 0.0f;    // canvas units, the lowest line's place
     ObjectRef<StuntTracker> heard_;            // the tracker whose changes it is told
+    int shownScore_ = -1, shownCombo_ = -1;    // the figures the labels show
 };
 
 } // namespace vd
