@@ -79,6 +79,11 @@ TEST(TrickReaderTest, NamesAndScoresTheTricksOfRecordedRides) {
         // Short of the 330 degrees a flip needs, it lands 60 degrees back: big air, sketchy, halved.
         {"flip lands at 300", [](RideRecording& r) { r.ground(1).takeOff(1.5f, 2.0f).turn(1.5f, 300, 0, 0).land(1.5f).ground(1); },
          {{"Big Air 1.5 s", 210, false}}},
+        // The tolerance from both sides: 335 degrees is a flip (and lands clean, 25 degrees short),
+        // 320 is not (and lands 40 degrees over: sketchy).
+        {"flip at 335", [](RideRecording& r) { r.ground(1).takeOff(1.5f, 2.0f).turn(1.5f, 335, 0, 0).land(1.5f).ground(1); }, {{"Back Flip", 1400, true}}},
+        {"flip at 320", [](RideRecording& r) { r.ground(1).takeOff(1.5f, 2.0f).turn(1.5f, 320, 0, 0).land(1.5f).ground(1); },
+         {{"Big Air 1.5 s", 210, false}}},
         // A hard landing upright is sketchy too: 1400 halved.
         {"hard landing", [](RideRecording& r) { r.ground(1).takeOff(1.5f, 2.0f).turn(1.5f, 360, 0, 0).land(3.5f).ground(1); }, {{"Back Flip", 700, false}}},
     };
