@@ -1,5 +1,6 @@
 // The vardune binary: the game (windowed or --headless) and the maintenance subcommands.
 #include "app/CommandLine.h"
+#include "app/EditCommand.h"
 #include "app/LevelsCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/RideCommand.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     vd::addProfileCommand(app);
     vd::addRideCommand(app);
     vd::addLevelsCommand(app);
+    vd::addEditCommand(app);
     if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
     if (!vd::gameData().found()) {
         std::cerr << vd::gameData().refusal() << '\n';

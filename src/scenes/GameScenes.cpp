@@ -21,10 +21,13 @@ void buildStartupScene(Scene& scene) {
 
 } // namespace
 
-void registerGameScenes(SceneManager& scenes) {
+void registerGameScenes(SceneManager& scenes, const LevelCatalogue* levels) {
     scenes.registerScene(kStartupSceneName, buildStartupScene);
     scenes.registerScene(kMenuSceneName, buildMenuScene);
-    scenes.registerScene(kGameplaySceneName, [](Scene& scene) { buildRaceScene(scene); });
+    scenes.registerScene(kGameplaySceneName, [levels](Scene& scene) {
+        if (levels) buildRaceScene(scene, *levels);
+        else buildRaceScene(scene);
+    });
 }
 
 void openFirstScene(SceneManager& scenes) {

@@ -5,12 +5,14 @@
 namespace vd {
 
 class SceneManager;
+struct LevelCatalogue;
 
 inline constexpr const char* kStartupSceneName = "Startup";
 inline constexpr const char* kMenuSceneName = "UIScene";
 inline constexpr const char* kGameplaySceneName = "Vardune2";
 
-void registerGameScenes(SceneManager& scenes);
+// The gameplay scene plays `levels` when given (they must outlive the scenes), else the shipped ones.
+void registerGameScenes(SceneManager& scenes, const LevelCatalogue* levels = nullptr);
 // Runs the start-up scene and lets it open the menu, so that the first frame already shows it.
 void openFirstScene(SceneManager& scenes);
 

@@ -98,7 +98,7 @@ int runGame(const GameOptions& options) {
         std::cerr << "vardune: " << windowError << '\n';
         return 2;
     }
-    registerGameScenes(engine.scenes());
+    registerGameScenes(engine.scenes(), options.levels);
     openFirstScene(engine.scenes());
     setRaceAutopilot(options.autopilot, options.headless);
     if (options.ride) {

@@ -10,6 +10,8 @@
 
 namespace vd {
 
+struct LevelCatalogue;
+
 struct GameOptions {
     bool headless = false;
     bool fixedFrameTime = false; // the window runs at the headless frame time too
@@ -27,6 +29,7 @@ struct GameOptions {
     std::string ads;                    // always|never|test|random; empty: the build settings' fill rate
     std::string adsOutcome = "finished"; // how a headless advertisement ends: finished|skipped|failed
     std::string commandLine; // the options as given, for the log's run header
+    const LevelCatalogue* levels = nullptr; // the gameplay scene's levels (an editor's test ride); none: the shipped ones
 };
 
 // --max-seconds counts game time, which a popup holding the race (time scale 0 or nearly) all but
