@@ -1,6 +1,7 @@
 #include "editor/EditScript.h"
 
 #include "editor/PlayerLevels.h"
+#include "editor/Quoted.h"
 #include "editor/TestRide.h"
 #include "platform/core/NumberText.h"
 #include "platform/os/RegularFile.h"
@@ -35,14 +36,14 @@ TrackPiece::Kind trackKind(const std::string& name) {
                                                                          {"quarterPipe", Kind::QuarterPipe}}};
     for (const auto& [text, kind] : kinds)
         if (name == text) return kind;
-    throw LineError{"no track piece of the kind " + quotedText(name) + " (ground, ramp, wall, bridge, kicker, tabletop, hip, quarterPipe)"};
+    throw LineError{"no track piece of the kind " + inQuotes(name) + " (ground, ramp, wall, bridge, kicker, tabletop, hip, quarterPipe)"};
 }
 
 MissionKind missionKind(const std::string& name) {
     if (name == "untimed") return MissionKind::Untimed;
     if (name == "timed") return MissionKind::Timed;
     if (name == "survival") return MissionKind::Survival;
-    throw LineError{"a mission is untimed, timed or survival, not " + quotedText(name)};
+    throw LineError{"a mission is untimed, timed or survival, not " + inQuotes(name)};
 }
 
 } // namespace
@@ -72,7 +73,7 @@ public:
     double number(const char* what, NumberRange range = kAnyFigure) {
         const std::string w = word(what);
         const std::optional<double> n = parseNumber(w, range);
-        if (!n) throw LineError{std::string(what) + " must be " + range.describe() + ", not " + quotedText(w)};
+        if (!n) throw LineError{std::string(what) + " must be " + range.describe() + ", not " + inQuotes(w)};
         return *n;
     }
     float figure(const char* what) { return static_cast<float>(number(what)); }
@@ -81,18 +82,18 @@ public:
     PieceRef ref() {
         const std::string name = word("a piece (start, or a kind and its number)");
         const std::optional<PieceKind> kind = pieceKindNamed(name);
-        if (!kind) throw LineError{"no piece of the kind " + quotedText(name) + " (start, track, gate, coin, healthKit, fallZone, prop, hazard)"};
+        if (!kind) throw LineError{"no piece of the kind " + inQuotes(name) + " (start, track, gate, coin, healthKit, fallZone, prop, hazard)"};
         return {*kind, *kind == PieceKind::Start ? 0 : index("the piece's number")};
     }
     // "KEY VALUE" settings after the positions, each read by `read` (which takes the value words).
     template <typename Read> void settings(Read read) {
         while (!done()) {
             const std::string key = word("a setting");
-            if (!read(key)) throw LineError{"no setting " + quotedText(key) + " here"};
+            if (!read(key)) throw LineError{"no setting " + inQuotes(key) + " here"};
         }
     }
     void finish() {
-        if (!done()) throw LineError{"unexpected " + quotedText(peek())};
+        if (!done()) throw LineError{"unexpected " + inQuotes(peek())};
     }
 
 private:
@@ -150,7 +151,7 @@ std::string EditScript::run(const std::string& line) {
         }
         if (command == "save") return save(words);
         if (command == "test-ride") return testRide(words);
-        return "no command " + quotedText(command);
+        return "no command " + inQuotes(command);
     } catch (const LineError& e) {
         return e.why;
     }
@@ -159,7 +160,7 @@ std::string EditScript::run(const std::string& line) {
 std::string EditScript::place(Words& words) {
     const std::string kindName = words.word("what to place");
     const std::optional<PieceKind> kind = pieceKindNamed(kindName);
-    if (!kind) throw LineError{"nothing called " + quotedText(kindName) + " to place"};
+    if (!kind) throw LineError{"nothing called " + inQuotes(kindName) + " to place"};
     float yaw = 0.0f;
     const auto yawSetting = [&](const std::string& key) { return key == "yaw" ? (yaw = words.figure("the yaw"), true) : false; };
     switch (*kind) {
@@ -181,7 +182,7 @@ std::string EditScript::place(Words& words) {
             return yawSetting(key);
         });
         if (!sized) throw LineError{"a track piece needs its size (size W H L)"};
-        if (!piece.surface.empty() && !isSurface(piece.surface)) throw LineError{"no surface called " + quotedText(piece.surface)};
+        if (!piece.surface.empty() && !isSurface(piece.surface)) throw LineError{"no surface called " + inQuotes(piece.surface)};
         piece.yaw = yaw;
         return document_.placeTrack(piece, after);
     }
@@ -219,7 +220,7 @@ std::string EditScript::place(Words& words) {
         words.settings([&](const std::string& key) {
             if (key != "solid") return yawSetting(key);
             const std::string solid = words.word("true or false");
-            if (solid != "true" && solid != "false") throw LineError{"solid is true or false, not " + quotedText(solid)};
+            if (solid != "true" && solid != "false") throw LineError{"solid is true or false, not " + inQuotes(solid)};
             return prop.solid = solid == "true", true;
         });
         prop.at.yaw = yaw;

@@ -1,7 +1,7 @@
 #include "editor/PlayerLevels.h"
 
 #include "editor/LevelWriter.h"
-#include "platform/core/NumberText.h"
+#include "editor/Quoted.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/DataFolder.h"
 
@@ -21,8 +21,8 @@ std::string playerDraftsFolder() { return playerLevelsFolder() + "/drafts"; }
 std::optional<std::string> levelNameProblem(const std::string& name) {
     if (name.empty()) return "a level needs a name";
     if (name.size() > kLongestName) return "a level's name is at most " + std::to_string(kLongestName) + " bytes";
-    if (name.front() == '.') return "a level's name does not start with a dot";
     if (std::any_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; })) return "a level's name has no / or \\";
+    if (name.front() == '.') return "a level's name does not start with a dot";
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
         return "a level's name has no control characters";
     return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::string> levelNameProblem(const std::string& name) {
 
 std::optional<SavedLevel> savePlayerLevel(const LevelDocument& document, const std::string& name, std::string& error) {
     if (const std::optional<std::string> problem = levelNameProblem(name)) {
-        error = quotedText(name) + ": " + *problem;
+        error = inQuotes(name) + ": " + *problem;
         return std::nullopt;
     }
     const bool draft = !document.publishable();
