@@ -82,7 +82,7 @@ TEST(InstalledCopyTest, ManualPageListsExactlyTheOptionsAndCommandsOfHelp) {
     EXPECT_EQ(longOptions(section(".SH OPTIONS", ".SH COMMANDS"), std::regex(R"(\\-\\-([a-z\\-]+))")),
               longOptions(help.out, std::regex(R"(  (?:-h,)?--([a-z-]+))")));
     const std::string commands = section(".SH COMMANDS", ".SH FILES");
-    for (const char* command : {"profile", "ride", "levels"}) {
+    for (const char* command : {"profile", "ride", "levels", "edit"}) {
         EXPECT_NE(help.out.find("  " + std::string(command) + " "), std::string::npos) << command;
         EXPECT_NE(commands.find(command), std::string::npos) << command;
     }
