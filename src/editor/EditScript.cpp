@@ -43,7 +43,8 @@ MissionKind missionKind(const std::string& name) {
     if (name == "untimed") return MissionKind::Untimed;
     if (name == "timed") return MissionKind::Timed;
     if (name == "survival") return MissionKind::Survival;
-    throw LineError{"a mission is untimed, timed or survival, not " + inQuotes(name)};
+    if (name == "stunt") return MissionKind::Stunt;
+    throw LineError{"a mission is untimed, timed, survival or stunt, not " + inQuotes(name)};
 }
 
 } // namespace
@@ -114,6 +115,16 @@ std::string EditScript::run(const std::string& line) {
             const MissionKind kind = missionKind(words.word("the mission's kind"));
             const float time = static_cast<float>(words.number("the mission's time", {0.1, 1e6}));
             return document_.setMission(kind, time, words.rest());
+        }
+        if (command == "stunt-goal") {
+            const int score = static_cast<int>(words.number("the score", {1, 1e6, true}));
+            std::vector<std::string> tricks;
+            std::istringstream names(words.rest());
+            for (std::string trick; std::getline(names >> std::ws, trick, ',');) {
+                while (!trick.empty() && trick.back() == ' ') trick.pop_back();
+                tricks.push_back(trick);
+            }
+            return document_.setStuntGoal(score, std::move(tricks));
         }
         if (command == "grid") {
             document_.grid = static_cast<float>(words.number("the grid", {0, 100}));

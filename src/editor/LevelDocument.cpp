@@ -3,6 +3,7 @@
 #include "editor/LevelWriter.h"
 #include "scenes/LevelRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vd {
@@ -124,6 +125,17 @@ std::string LevelDocument::setMission(MissionKind kind, float time, const std::s
     return change([&](LevelData& l) {
         if (!(time > 0.0f) || !std::isfinite(time)) return std::string("a mission's time is more than 0 s");
         l.mission = kind, l.time = time, l.missionText = text;
+        return std::string();
+    });
+}
+
+std::string LevelDocument::setStuntGoal(int score, std::vector<std::string> tricks) {
+    return change([&](LevelData& l) {
+        if (l.mission != MissionKind::Stunt) return std::string("the mission is not a stunt mission");
+        if (score < 1 || score > 1000000) return std::string("a stunt mission's score is 1 to 1000000 points");
+        if (tricks.size() > kMaxMissionTricks) return "a stunt mission names at most " + std::to_string(kMaxMissionTricks) + " tricks";
+        if (std::any_of(tricks.begin(), tricks.end(), [](const std::string& t) { return t.empty(); })) return std::string("a trick needs its name");
+        l.stuntScore = score, l.stuntTricks = std::move(tricks);
         return std::string();
     });
 }

@@ -32,6 +32,8 @@ public:
     // Each edit returns an empty text when made, else why not (and the level is unchanged).
     std::string setName(const std::string& name);
     std::string setMission(MissionKind kind, float time, const std::string& text);
+    // A stunt mission's goal: the points to reach and the tricks to land (named as the HUD names them).
+    std::string setStuntGoal(int score, std::vector<std::string> tricks);
     std::string setStart(LevelPlacement start);
     // Appended, or with `followLast` set at the end of the last track piece, facing its way.
     std::string placeTrack(TrackPiece piece, bool followLast);

@@ -41,6 +41,7 @@ const char* missionName(MissionKind kind) {
     case MissionKind::Untimed: return "untimed";
     case MissionKind::Timed: return "timed";
     case MissionKind::Survival: return "survival";
+    case MissionKind::Stunt: return "stunt";
     }
     return "untimed";
 }
@@ -87,6 +88,10 @@ std::string writeLevel(const LevelData& level) {
     ordered_json out;
     out["name"] = level.name;
     out["mission"] = {{"kind", missionName(level.mission)}, {"time", level.time}, {"text", level.missionText}};
+    if (level.mission == MissionKind::Stunt) {
+        out["mission"]["score"] = level.stuntScore;
+        list(out["mission"], "tricks", level.stuntTricks, [](const std::string& trick) { return trick; });
+    }
     if (level.storyCamera) out["storyCamera"] = camera(*level.storyCamera, false);
     out["start"] = placement(level.start);
     list(out, "track", level.track, [](const TrackPiece& t) {

@@ -79,13 +79,15 @@ resize track 0 14 1 50
 resize gate 0 6
 delete coin 1
 laps off
+mission stunt 120 Land a back flip
+stunt-goal 400 Back Flip, 180
 )";
     ASSERT_EQ(edit(dir, "first.json", std::string(kSmallLevel) + "save\n").exitCode, 0);
     const std::string saved = dir.file("data") + "/levels/first.json";
     const std::string before = test::readFile(saved);
     // Opened from its file, changed, saved as another level, undone, saved, redone, saved.
     const test::RunResult run = edit(dir, "data/levels/first.json",
-                                     changes + "save changed\nundo 13\nsave undone\nredo 13\nsave redone\nundo\nundo\nvalidate\n");
+                                     changes + "save changed\nundo 15\nsave undone\nredo 15\nsave redone\nundo\nundo\nvalidate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string levels = dir.file("data") + "/levels/";
     EXPECT_EQ(test::readFile(levels + "undone.json"), before);

@@ -21,6 +21,8 @@ const std::vector<std::pair<const char*, Edit>>& everyKindOfChange() {
     static const std::vector<std::pair<const char*, Edit>> edits{
         {"name", [](LevelDocument& d) { return d.setName("Renamed"); }},
         {"mission", [](LevelDocument& d) { return d.setMission(MissionKind::Timed, 45, "Be quick"); }},
+        {"stunt mission", [](LevelDocument& d) { return d.setMission(MissionKind::Stunt, 120, "Land a flip"); }},
+        {"stunt goal", [](LevelDocument& d) { return d.setStuntGoal(500, {"Back Flip", "180"}); }},
         {"start", [](LevelDocument& d) { return d.setStart({{0, 0, 2}, 5}); }},
         {"track", [](LevelDocument& d) { return d.placeTrack(trackPiece(TrackPiece::Kind::Ramp, {}, {6, 1, 8}), true); }},
         {"stunt piece", [](LevelDocument& d) { return d.placeTrack(trackPiece(TrackPiece::Kind::Kicker, {0, 0, 70}, {4, 1, 3}), false); }},
@@ -97,6 +99,7 @@ TEST(LevelDocumentTest, ARefusedEditChangesNothingAndLeavesNoStep) {
         {[](LevelDocument& d) { return d.placeProp({"piano", {}, true}); }, "no prop of the kind \"piano\""},
         {[](LevelDocument& d) { return d.setLaps(std::nullopt); }, "the level has no laps"},
         {[](LevelDocument& d) { return d.setName(""); }, "a level needs a name"},
+        {[](LevelDocument& d) { return d.setStuntGoal(100, {}); }, "the mission is not a stunt mission"},
     };
     for (const auto& [edit, why] : refused) EXPECT_EQ(edit(doc), why);
     EXPECT_EQ(writeLevel(doc.level()), before);
