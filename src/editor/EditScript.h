@@ -19,6 +19,8 @@
 
 namespace vd {
 
+class Words;
+
 class EditScript {
 public:
     // `defaultName` names the level when saved without a name.
@@ -28,7 +30,7 @@ public:
     std::string run(const std::string& line);
 
 private:
-    std::string place(class Words& words);
+    std::string place(Words& words);
     std::string save(Words& words);
     std::string testRide(Words& words);
     std::string steps(Words& words, bool (LevelDocument::*step)(), const char* what);
