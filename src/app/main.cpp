@@ -3,6 +3,7 @@
 #include "app/EditCommand.h"
 #include "app/LevelsCommand.h"
 #include "app/ProfileCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/RideCommand.h"
 #include "platform/core/Version.h"
 #include "platform/os/GameData.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     vd::addRideCommand(app);
     vd::addLevelsCommand(app);
     vd::addEditCommand(app);
+    vd::addReplayCommand(app);
     if (const std::optional<int> code = vd::parseCommandLine(app, argc, argv)) return *code;
     if (!vd::gameData().found()) {
         std::cerr << vd::gameData().refusal() << '\n';

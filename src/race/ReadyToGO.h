@@ -34,6 +34,8 @@ public:
     void holdUntilStart(Component& control);
     // Between START (or the level's appearing) and GO.
     bool countingDown() const { return counting_ && !controlsReleased_; }
+    // START has been given (or the race started at once): the countdown has begun or is over.
+    bool started() const { return counting_; }
 
 protected:
     void start() override;

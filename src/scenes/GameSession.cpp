@@ -19,7 +19,9 @@
 #include "platform/ui/UiCommands.h"
 #include "profile/MConstants.h"
 #include "profile/SaveFile.h"
+#include "replay/ReplayDeck.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RaceReplay.h"
 #include "scenes/RaceScene.h"
 
 #include <chrono>
@@ -87,6 +89,10 @@ int runGame(const GameOptions& options) {
     engine.useWallClock(!options.headless);
     engine.addSystem<InputSystem>();
     ScriptRunner* runner = script ? &engine.addSystem<ScriptRunner>(std::move(*script)) : nullptr;
+    // After the input and the script: it records (or plays) the keys they leave held.
+    ReplayDeck& deck = engine.addSystem<ReplayDeck>();
+    setReplaySeed(seed);
+    setReplayToPlay(options.replay);
     engine.addSystem<PhysicsWorld>();
     if (!startAdServices(engine, options, seed)) return 2;
     AnalyticsSdk::start(engine);
@@ -115,8 +121,15 @@ int runGame(const GameOptions& options) {
                      Time::unscaledTime(), " s of frames (a popup holds the race?): the run ends");
         return false;
     };
+    // A replay's frames run for the time they took when it was recorded, at their time scale.
+    const auto frameSeconds = [&] {
+        const std::optional<FrameInput> played = deck.nextFrame();
+        if (!played) return presentation->frameSeconds();
+        Time::setTimeScale(played->timeScale);
+        return played->seconds;
+    };
     while (!engine.quitRequested() && (!options.frames || engine.stats().frames < *options.frames) && gameTimeLeft())
-        engine.runFrame(presentation->frameSeconds());
+        engine.runFrame(frameSeconds());
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     if (runner) runner->runEnded();

@@ -1,10 +1,12 @@
 #pragma once
 // One run of the game: sets up the services, registers the scenes, runs the loop until quit or
 // the frame limit, writes the report. The command line fills the options.
+#include "replay/ReplayData.h"
 #include "scenes/RaceScene.h"
 #include "scenes/RideStart.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,7 @@ struct GameOptions {
     std::string adsOutcome = "finished"; // how a headless advertisement ends: finished|skipped|failed
     std::string commandLine; // the options as given, for the log's run header
     const LevelCatalogue* levels = nullptr; // the gameplay scene's levels (an editor's test ride); none: the shipped ones
+    std::shared_ptr<const Replay> replay; // ridden instead of the player: its frames' times and controls
 };
 
 // --max-seconds counts game time, which a popup holding the race (time scale 0 or nearly) all but

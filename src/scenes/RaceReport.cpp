@@ -26,12 +26,6 @@ int coinsTaken(const GameObject& root) {
     return n;
 }
 
-int checkpointsPassed(const GameObject& root) {
-    int n = 0;
-    for (const CheckPoint* c : root.getComponentsInChildren<CheckPoint>(true)) n += c->passed() ? 1 : 0;
-    return n;
-}
-
 // Every text the race's screen shows, by its path under the canvas: what the player reads.
 nlohmann::json shownTexts() {
     nlohmann::json texts = nlohmann::json::object();
@@ -95,6 +89,12 @@ void reportRace(nlohmann::json& out, double buildSeconds) {
 }
 
 } // namespace
+
+int checkpointsPassed(const GameObject& root) {
+    int n = 0;
+    for (const CheckPoint* c : root.getComponentsInChildren<CheckPoint>(true)) n += c->passed() ? 1 : 0;
+    return n;
+}
 
 void addRaceReport(double buildSeconds) {
     Report::addSection("race", [buildSeconds](nlohmann::json& out) { reportRace(out, buildSeconds); });

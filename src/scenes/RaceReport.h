@@ -4,6 +4,10 @@
 // the scene took to build; null when no race is running.
 namespace vd {
 
+class GameObject;
+
 void addRaceReport(double buildSeconds);
+// The level's checkpoints the player has passed, under `root` (the played level).
+int checkpointsPassed(const GameObject& root);
 
 } // namespace vd

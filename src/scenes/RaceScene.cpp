@@ -55,6 +55,7 @@
 #include "scenes/LevelCatalogue.h"
 #include "scenes/RaceHud.h"
 #include "scenes/RaceLook.h"
+#include "scenes/RaceReplay.h"
 #include "scenes/RampShot.h"
 #include "scenes/RaceReport.h"
 #include "scenes/StuntHud.h"
@@ -231,6 +232,7 @@ void buildRaceScene(Scene& scene, const LevelCatalogue& levels) {
     GameObject& scenario = scene.createObject(kPlayerHubObjectName);
     auto& controls = scenario.addComponent<controlHub>();
     auto& keys = scenario.addComponent<keyboardControls>();
+    startRaceReplay(controls, playedLevelData(levels));
     // Tyre marks are only seen: a run that draws nothing lays none.
     if (Engine::current().rendering()) {
         GameObject& marks = scene.createObject("Skidmarks");

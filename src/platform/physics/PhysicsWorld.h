@@ -28,6 +28,7 @@ public:
     static PhysicsWorld* current();
 
     glm::vec3 gravity() const { return gravity_; }
+    static glm::vec3 defaultGravity() { return {0.0f, -9.81f, 0.0f}; } // m/s²
     void setGravity(glm::vec3 g);
     // Whether queries report trigger volumes when they ask for the global choice.
     bool queriesHitTriggers = true;
@@ -84,7 +85,7 @@ private:
     void placePending(); // colliders enabled since the last step join the world now
     void inertiaChanged(Rigidbody& body);
 
-    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    glm::vec3 gravity_ = defaultGravity();
     std::array<LayerMask, kLayerCount> collisionMatrix_;
     std::unique_ptr<Impl> impl_;
 };
