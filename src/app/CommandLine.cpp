@@ -32,9 +32,9 @@ void listExitCodes(CLI::App& app) {
                "  0  the run or command ended as asked (also after --help)\n"
                "  1  a script step failed; a headless run could not save the progress; a level file failed\n"
                "     (levels validate, levels shots, edit); a profile command failed; a ride lost its bicycle;\n"
-               "     an edit script's line failed\n"
+               "     an edit script's line failed; a replay did not ride to its recorded end\n"
                "  2  the command line cannot be used (a bad option or value, a script that cannot be read,\n"
-               "     a level past its mode's count), or no window can be opened\n"
+               "     a level past its mode's count, a replay file that cannot be read), or no window can be opened\n"
                "  3  the --report file could not be written\n"
                "  4  the --screenshot file could not be written");
 }

@@ -70,7 +70,7 @@ namespace {
 
 constexpr std::string_view kMagic{"VDREPLAY", 8};
 
-std::uint32_t crc32(std::string_view bytes) {
+std::uint32_t crc32(std::string_view bytes) { // CRC-32 (IEEE), as zip and PNG use it
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
@@ -92,6 +92,8 @@ bool printable(const std::string& text) {
 }
 
 } // namespace
+
+std::uint32_t ReplayFile::checksum(std::string_view bytes) { return crc32(bytes); }
 
 std::string ReplayFile::encode(const Replay& replay) {
     replay::ByteWriter out;

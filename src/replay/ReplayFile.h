@@ -24,6 +24,8 @@ public:
 
     // The file at `path`; nothing with `why` (not naming the file) when it is missing or refused.
     static std::optional<Replay> read(const std::string& path, std::string& why);
+    // The CRC-32 the file ends with, of every byte before it.
+    static std::uint32_t checksum(std::string_view bytes);
     // Replaces the file atomically (temporary file, flushed, renamed); false with `why` on failure.
     static bool write(const std::string& path, const Replay& replay, std::string& why);
 };

@@ -2,6 +2,7 @@
 // runner rides them side by side: the autopilot wins each story level inside its time (or by
 // surviving it), wins each race, and left to themselves the AI riders race for the finish. The
 // first story levels and races are ridden by the keyboard rider too, as a player would ride them.
+// Each autopilot win's replay must ride again to the same end, bit for bit.
 #include "LevelRun.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -46,7 +47,8 @@ TEST_P(StoryLevelProof, TheAutopilotWinsAtTheFinishInsideTheTimeOrBySurviving) {
     SCOPED_TRACE(level.file);
     // A stunt level is won by its score: the stunt bot flips off the park's tabletop on the way.
     const bool stunt = level.mission == MissionKind::Stunt;
-    const nlohmann::json report = test::rideLevel("level", static_cast<std::size_t>(GetParam()), true, level.time + 10.0f, stunt ? "stunt" : nullptr);
+    const nlohmann::json report =
+        test::rideLevel("level", static_cast<std::size_t>(GetParam()), true, level.time + 10.0f, stunt ? "stunt" : nullptr, test::Replays::Reproduced);
     const nlohmann::json& race = report["race"];
     EXPECT_EQ(race["outcome"], "won") << race;
     if (stunt) {
@@ -69,7 +71,7 @@ TEST_P(RaceLevelProof, TheAutopilotWinsAndAStandingPlayerSeesARiderTakeTheFinish
     const LevelData& level = shippedLevel(LevelCatalogue::shipped().race, GetParam());
     SCOPED_TRACE(level.file);
     const auto number = static_cast<std::size_t>(GetParam());
-    const nlohmann::json won = test::rideLevel("cartoon", number, true, level.time + 10.0f)["race"];
+    const nlohmann::json won = test::rideLevel("cartoon", number, true, level.time + 10.0f, nullptr, test::Replays::Reproduced)["race"];
     EXPECT_EQ(won["outcome"], "won") << won;
     EXPECT_EQ(won["place"], 1) << won;
     EXPECT_EQ(won["ai"].size(), 2u) << "two AI riders at their start markers";
