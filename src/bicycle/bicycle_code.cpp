@@ -70,7 +70,6 @@ void bicycle_code::fixedUpdate() {
     Rigidbody* body = m_rigidbody.get();
     if (!body || !CoM || !coll_frontWheel || !coll_rearWheel) return;
     controlHub* hub = outsideControls.get();
-    if (hub && hub->beforeStep) hub->beforeStep(*hub);
     Transform& com = CoM->transform();
 
     placeVisuals();

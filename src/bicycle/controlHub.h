@@ -4,8 +4,6 @@
 // keys, gamepad and touch share it; when two use one control in the same frame the later wins.
 #include "platform/core/Component.h"
 
-#include <functional>
-
 namespace vd {
 
 class controlHub : public Component {
@@ -22,9 +20,6 @@ public:
     float speed = 0.0f;               // km/h: the bicycle's bikeSpeed, written each physics step
     float direction = 0.0f;           // the AI's own mode: 1 forward, -1 backing off
     bool IsAI = false;                // carried only
-    // Called by the bicycle each physics step just before it reads the controls: a replay
-    // records them here, or plays them back.
-    std::function<void(controlHub&)> beforeStep;
 };
 
 } // namespace vd

@@ -9,25 +9,27 @@
 namespace vd {
 
 // The frame as the loop ran it: the real time it lasted and the time scale it ran at (0 while
-// the pause holds the race), the stunt keys held, and the ride's flow as the frame left it (what
-// the player did on the ride's panels: START on the mission panel).
+// the pause holds the race), the stunt keys pressed in it, and the ride's flow as the frame left
+// it (what the player did on the ride's panels: START, the reset button, the pause menu).
 struct FrameInput {
     float seconds = 0.0f;   // unscaled frame time, s
     float timeScale = 1.0f;
-    std::uint8_t stuntKeys = 0; // bit per key of kStuntKeys
+    std::uint8_t stuntKeys = 0; // bit per key of kStuntKeys that went down in this frame
     std::uint8_t flow = 0;      // RideFlow bits
 
     bool operator==(const FrameInput&) const = default;
 };
 
-// The stunt keys, read by the rider's pedals each frame (bit i is kStuntKeys[i]).
+// The stunt keys: the rider's pedals start a stunt on the frame one goes down (bit i is kStuntKeys[i]).
 inline constexpr const char* kStuntKeys[] = {"space", "n", "m", "b", "/", "2"};
 inline constexpr int kStuntKeyCount = 6;
 
 enum RideFlow : std::uint8_t {
     kStarted = 1 << 0, // the countdown has begun
+    kReset = 1 << 1,   // the reset button (back to the last checkpoint) was taken in this frame
+    kPaused = 1 << 2,  // the pause menu shows
 };
-inline constexpr std::uint8_t kAllRideFlow = 0x01;
+inline constexpr std::uint8_t kAllRideFlow = 0x07;
 
 // The control hub as the player's bicycle read it in one physics step.
 struct StepInput {

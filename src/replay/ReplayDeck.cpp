@@ -25,11 +25,17 @@ void writeHub(controlHub& hub, const StepInput& in) {
     hub.isBraking = in.buttons & kBraking;
 }
 
-std::uint8_t heldStuntKeys() {
+// Whoever pressed them this frame (a device, a script, a bot in its frame hook), as the pedals saw them.
+std::uint8_t pressedStuntKeys() {
     std::uint8_t keys = 0;
     for (int i = 0; i < kStuntKeyCount; ++i)
-        if (Input::getKey(kStuntKeys[i])) keys |= static_cast<std::uint8_t>(1u << i);
+        if (Input::getKeyDown(kStuntKeys[i])) keys |= static_cast<std::uint8_t>(1u << i);
     return keys;
+}
+
+void setStuntKeys(std::uint8_t keys, bool down) {
+    for (int i = 0; i < kStuntKeyCount; ++i)
+        if (keys & (1u << i)) Input::setKey(kStuntKeys[i], down);
 }
 
 } // namespace
@@ -57,11 +63,9 @@ void ReplayDeck::play(Replay replay, controlHub& hub, Ride ride, std::function<v
 void ReplayDeck::attach(controlHub& hub) {
     hub_ = &hub;
     frame_ = step_ = 0;
-    hub.beforeStep = [this](controlHub& h) { step(h); };
 }
 
 void ReplayDeck::stop() {
-    if (controlHub* hub = hub_.get()) hub->beforeStep = nullptr;
     hub_ = nullptr;
     mode_ = Mode::Idle;
 }
@@ -72,23 +76,28 @@ std::optional<FrameInput> ReplayDeck::nextFrame() const {
 }
 
 void ReplayDeck::pollInput() {
-    if (recording()) tape_.frames.push_back({Time::unscaledDeltaTime(), Time::timeScale(), heldStuntKeys()});
-    if (playing() && frame_ < tape_.frames.size()) {
-        const std::uint8_t keys = tape_.frames[frame_++].stuntKeys;
-        for (int i = 0; i < kStuntKeyCount; ++i) Input::setKey(kStuntKeys[i], keys & (1u << i));
-    }
+    if (recording()) tape_.frames.push_back({Time::unscaledDeltaTime(), Time::timeScale(), 0, 0});
+    if (playing() && frame_ < tape_.frames.size()) setStuntKeys(tape_.frames[frame_++].stuntKeys, true);
 }
 
-void ReplayDeck::step(controlHub& hub) {
-    if (recording()) tape_.steps.push_back(readHub(hub));
-    else if (playing()) writeHub(hub, step_ < tape_.steps.size() ? tape_.steps[step_++] : StepInput{});
+void ReplayDeck::beforePhysicsStep() {
+    controlHub* hub = hub_.get();
+    if (!hub) return;
+    if (recording()) tape_.steps.push_back(readHub(*hub));
+    else if (playing()) writeHub(*hub, step_ < tape_.steps.size() ? tape_.steps[step_++] : StepInput{});
 }
 
 void ReplayDeck::lateFrame() {
     if (mode_ == Mode::Idle) return;
     if (!hub_) return stop(); // the ride is gone: a run left half-way is not kept
-    if (recording() && !tape_.frames.empty()) tape_.frames.back().flow = ride_.flow();
-    if (playing() && frame_ > 0) ride_.setFlow(tape_.frames[frame_ - 1].flow);
+    if (recording() && !tape_.frames.empty()) {
+        tape_.frames.back().stuntKeys = pressedStuntKeys();
+        tape_.frames.back().flow = ride_.flow();
+    }
+    if (playing() && frame_ > 0) {
+        setStuntKeys(tape_.frames[frame_ - 1].stuntKeys, false); // a tap: up again before the next frame
+        ride_.setFlow(tape_.frames[frame_ - 1].flow);
+    }
     if (recording() && ride_.ended()) {
         tape_.outcome = ride_.outcome();
         stop();

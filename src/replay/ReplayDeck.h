@@ -1,7 +1,9 @@
 #pragma once
-// Records the player's run, or plays a recorded one back, through the player's control hub: at
-// the start of each frame the frame's time, time scale and stunt keys; each physics step the
-// controls as the bicycle reads them. Played back, the loop runs each frame for the recorded time
+// Records the player's run, or plays a recorded one back, through the player's control hub: each
+// frame its time and time scale, and the stunt keys that went down in it (pressed again at the
+// frame's start when played); each physics step the hub's controls as the step begins, before
+// the bicycle, its pedals or anything else reads them (every input source and bot writes them in
+// the frame hooks between steps). Played back, the loop runs each frame for the recorded time
 // and the hub gets the recorded controls, so the same ride set up the same way rides the same.
 #include "bicycle/controlHub.h"
 #include "platform/core/Engine.h"
@@ -39,11 +41,11 @@ public:
     const Replay& tape() const { return tape_; }
 
     void pollInput() override;
+    void beforePhysicsStep() override;
     void lateFrame() override;
 
 private:
     enum class Mode { Idle, Recording, Playing };
-    void step(controlHub& hub);
     void attach(controlHub& hub);
     void stop();
 

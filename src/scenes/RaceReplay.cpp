@@ -60,19 +60,38 @@ void addBody(Digest& d, const GameObject& bike) {
     if (const auto* body = bike.getComponent<Rigidbody>()) d.add(body->velocity()).add(body->angularVelocity());
 }
 
-// The ride's flow, read and played through the scene's start sequence (found once a ride).
+// The ride's flow, read and played through the scene's start sequence, the spawner's reset and
+// the pause menu.
 ReplayDeck::Ride raceRide() {
-    auto ready = std::make_shared<ObjectRef<ReadyToGO>>();
-    const auto startSequence = [ready]() -> ReadyToGO* {
-        if (!*ready) *ready = GameObject::findObjectOfType<ReadyToGO>();
-        return ready->get();
+    struct Panels {
+        ObjectRef<ReadyToGO> ready;
+        int resetsSeen = 0;
+        ReadyToGO* startSequence() {
+            if (!ready) ready = GameObject::findObjectOfType<ReadyToGO>();
+            return ready.get();
+        }
     };
-    const auto flow = [startSequence]() -> std::uint8_t {
-        const ReadyToGO* r = startSequence();
-        return r && r->started() ? kStarted : 0;
+    auto panels = std::make_shared<Panels>();
+    const auto paused = [] {
+        const Velk_Demo* spawner = Velk_Demo::instance.get();
+        return spawner && spawner->PauseMenu && spawner->PauseMenu->activeSelf();
     };
-    const auto setFlow = [startSequence](std::uint8_t bits) {
-        if (ReadyToGO* r = startSequence(); r && (bits & kStarted) && !r->started()) r->StartGame();
+    const auto flow = [panels, paused]() -> std::uint8_t {
+        std::uint8_t bits = 0;
+        if (const ReadyToGO* r = panels->startSequence(); r && r->started()) bits |= kStarted;
+        if (const Velk_Demo* spawner = Velk_Demo::instance.get(); spawner && spawner->resetCount != panels->resetsSeen) {
+            panels->resetsSeen = spawner->resetCount;
+            bits |= kReset;
+        }
+        return paused() ? bits | kPaused : bits;
+    };
+    const auto setFlow = [panels, paused](std::uint8_t bits) {
+        if (ReadyToGO* r = panels->startSequence(); r && (bits & kStarted) && !r->started()) r->StartGame();
+        Velk_Demo* spawner = Velk_Demo::instance.get();
+        if (!spawner) return;
+        if (bits & kReset) spawner->ResetCar();
+        if ((bits & kPaused) && !paused()) spawner->PauseGame();
+        if (!(bits & kPaused) && paused() && HudMenuManager::instance) HudMenuManager::instance->Resume();
     };
     return {[] { return MConstants::isGameOver; }, raceOutcome, flow, setFlow};
 }

@@ -115,6 +115,7 @@ void Engine::runFrame(float unscaledSeconds) {
         Time::inFixedStep_ = true;
         Time::fixedTime_ += step;
         ++Time::fixedStepCount_;
+        for (auto& s : systems_) s->beforePhysicsStep();
         forEachLive(Component::kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s->physicsStep(static_cast<float>(step));
         Time::inFixedStep_ = false;

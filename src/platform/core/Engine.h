@@ -24,6 +24,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void pollInput() {}
+    virtual void beforePhysicsStep() {} // ahead of the components' physics-step hooks
     virtual void physicsStep(float /*dt*/) {}
     virtual void lateFrame() {}
     virtual void render() {}
