@@ -31,15 +31,18 @@ void fences(const TracksideSite& site, std::vector<DressingItem>& out) {
         const bool alongZ = piece.size.z >= piece.size.x;
         const glm::vec3 along = alongZ ? aheadOf(piece.yaw) : rightOf(piece.yaw), across = alongZ ? rightOf(piece.yaw) : -aheadOf(piece.yaw);
         const float length = alongZ ? piece.size.z : piece.size.x, width = alongZ ? piece.size.x : piece.size.z;
-        const float fenceYaw = yawAlong(along) - 90.0f; // a fence length runs along its own x
-        for (float side : {-1.0f, 1.0f})
+        for (float side : {-1.0f, 1.0f}) {
+            // Its rails face the course; its own x then runs along the path one way on this side,
+            // the other way on the other.
+            const float fenceYaw = yawAlong(-side * across);
             for (float t = -0.5f * length; t + TracksideArt::kFenceLength <= 0.5f * length; t += TracksideArt::kFenceLength) {
                 glm::vec3 from = piece.position + across * (side * (0.5f * width + kFenceOffset)) + along * t;
                 from.y = site.land;
                 const glm::vec3 to = from + along * TracksideArt::kFenceLength;
                 if (site.clearance(from) < kFenceClearance || site.clearance(to) < kFenceClearance || site.crowded(from) || site.crowded(to)) continue;
-                out.push_back({Kind::Fence, from, fenceYaw, 1.0f, 0});
+                out.push_back({Kind::Fence, side > 0.0f ? from : to, fenceYaw, 1.0f, 0});
             }
+        }
     }
 }
 

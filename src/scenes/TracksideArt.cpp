@@ -11,8 +11,10 @@ MeshPtr fence(World world) {
     const Color post = world == World::Toy ? rgb(0xF5F6FA) : world == World::Canyon ? rgb(0x6B4A32) : rgb(0x8A6A48);
     const Color rail = world == World::Toy ? rgb(0xFF6F91) : world == World::Frost ? rgb(0xC0392B) : post;
     b.setColor(post).box({0.0f, 0.5f, 0.0f}, {0.1f, 1.0f, 0.1f});
+    // The rails are flat boards facing the course, the only side a rider sees: a fence beside every
+    // path costs a few triangles a length.
     b.setColor(rail);
-    for (float y : {0.45f, 0.85f}) b.box({0.5f * kFenceLength, y, 0.0f}, {kFenceLength, 0.08f, 0.04f});
+    for (float y : {0.45f, 0.85f}) b.quad({kFenceLength, y - 0.04f, 0.03f}, {kFenceLength, y + 0.04f, 0.03f}, {0.0f, y + 0.04f, 0.03f}, {0.0f, y - 0.04f, 0.03f});
     return b.build("fence");
 }
 

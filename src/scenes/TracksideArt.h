@@ -1,7 +1,8 @@
 #pragma once
 // The meshes of the life along a course, per world: fence lengths, flags on poles, a spectator,
 // and the barrier at a bend (hay bales in the valley, tyre stacks in the canyon, snowy bales on
-// the peaks, foam blocks in Toy Town). All face +z; a fence length runs along x.
+// the peaks, foam blocks in Toy Town). All face +z; a fence length runs along x, its rails seen
+// from +z only.
 #include "ambience/EnvironmentLook.h"
 #include "platform/render/Mesh.h"
 

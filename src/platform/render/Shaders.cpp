@@ -93,12 +93,11 @@ float sunVisibility(float facing) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = clamp(1.0 - facing, 0.0, 1.0);
     float bias = 0.0008 + 0.002 * slope;
-    // Four filtered look-ups, each comparing its four nearest texels, a little under a texel
-    // apart: a shadow's edge fades over about four texels instead of stepping from texel to
+    // Two filtered look-ups half a texel either way along the diagonal, each comparing its four
+    // nearest texels: a shadow's edge fades over three texels instead of stepping from texel to
     // texel, which at a distance breaks into blotches.
-    float o = 0.75 * uShadowTexel, z = p.z - bias;
-    float lit = 0.25 * (texture(uShadowMap, vec3(p.x - o, p.y - o, z)) + texture(uShadowMap, vec3(p.x + o, p.y - o, z)) +
-                        texture(uShadowMap, vec3(p.x - o, p.y + o, z)) + texture(uShadowMap, vec3(p.x + o, p.y + o, z)));
+    float o = 0.5 * uShadowTexel, z = p.z - bias;
+    float lit = 0.5 * (texture(uShadowMap, vec3(p.x - o, p.y - o, z)) + texture(uShadowMap, vec3(p.x + o, p.y + o, z)));
     return mix(1.0 - uShadowStrength, 1.0, lit);
 #else
     return 1.0;
