@@ -15,10 +15,25 @@ export MESA_SHADER_CACHE_DIR := $(CURDIR)/$(BUILD_DIR)/mesa-cache
 PACKAGE_TOOLS := file dpkg-dev lintian
 PROOF_TOOLS := debootstrap desktop-file-utils appstream
 
+# The sanitizer run: the whole suite again, built by the asan preset (address and
+# undefined-behaviour sanitizers). Every address or leak report of any process, a game run by a
+# test too, lands in SANITIZER_REPORTS, so it fails the run even where the test expected its
+# child to fail anyway; undefined behaviour aborts the process, which no test expects. The
+# shuffled whole-binary runs are left to the plain suite: the same cases again would double the
+# sanitizer run, the longest part of `make test`.
+ASAN_DIR := build-asan
+SANITIZER_REPORTS := $(CURDIR)/$(ASAN_DIR)/sanitizer-reports
+# Mesa's software driver is unloaded with the GL context, and 240 bytes it keeps are then
+# reachable from nowhere: a leak report whose frames lie in a module that is gone, so that no
+# suppression can name it. Preloaded, the driver stays to the end, its memory reachable from its
+# own data, and nothing needs suppressing (the sanitizer runtime is then not first in the list of
+# libraries, which is harmless here: the driver replaces no allocation function).
+SANITIZER_PRELOAD = /usr/lib/$(shell gcc -print-multiarch)/dri/swrast_dri.so
+
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps bench fuzz fixtures bench-reference clean package package-proof
+.PHONY: run test test-sanitizers build deps bench fuzz fixtures bench-reference clean package package-proof
 
 # Exit code 2 is the game's own one-line refusal (no display, bad option): make adds nothing to it.
 run: build
@@ -28,6 +43,18 @@ test: build
 	@$(MAKE) --no-print-directory package-proof
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
 		ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitizers
+
+test-sanitizers: deps
+	@if [ ! -f $(ASAN_DIR)/build.ninja ]; then cmake --preset asan; fi
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	@rm -rf $(SANITIZER_REPORTS) && mkdir -p $(SANITIZER_REPORTS)
+	@LD_PRELOAD=$(SANITIZER_PRELOAD) ASAN_OPTIONS=log_path=$(SANITIZER_REPORTS)/asan:verify_asan_link_order=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 \
+		ctest --preset asan -j $(JOBS) --exclude-regex '[.]shuffled[.]'; status=$$?; \
+	if [ -n "$$(ls -A $(SANITIZER_REPORTS))" ]; then \
+		cat $(SANITIZER_REPORTS)/*; echo "sanitizer reports in $(SANITIZER_REPORTS)"; exit 1; fi; \
+	exit $$status
 
 build: deps
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
