@@ -37,14 +37,14 @@ PY
 }
 
 differ=0
-for spec in "${rides[@]}"; do
-    read -r mode level pilot seconds <<<"$spec"
+for entry in "${rides[@]}"; do
+    read -r mode level pilot seconds <<<"$entry"
     name="$mode-$level-$pilot"
     ride "$old" "$work/old-$name" "$mode" "$level" "$pilot" "$seconds" &
     ride "$new" "$work/new-$name" "$mode" "$level" "$pilot" "$seconds" &
     wait
     if ! diff -q "$work/old-$name.txt" "$work/new-$name.txt" >/dev/null; then
-        echo "DIFFERENT: $spec"
+        echo "DIFFERENT: $entry"
         diff "$work/old-$name.txt" "$work/new-$name.txt" | head -20
         differ=1
     fi

@@ -25,17 +25,7 @@ struct LineError {
 };
 
 TrackPiece::Kind trackKind(const std::string& name) {
-    using Kind = TrackPiece::Kind;
-    static constexpr std::array<std::pair<const char*, Kind>, 8> kinds{{{"ground", Kind::Ground},
-                                                                         {"ramp", Kind::Ramp},
-                                                                         {"wall", Kind::Wall},
-                                                                         {"bridge", Kind::Bridge},
-                                                                         {"kicker", Kind::Kicker},
-                                                                         {"tabletop", Kind::Tabletop},
-                                                                         {"hip", Kind::Hip},
-                                                                         {"quarterPipe", Kind::QuarterPipe}}};
-    for (const auto& [text, kind] : kinds)
-        if (name == text) return kind;
+    if (const std::optional<TrackPiece::Kind> kind = trackKindNamed(name)) return *kind;
     throw LineError{"no track piece of the kind " + inQuotes(name) + " (ground, ramp, wall, bridge, kicker, tabletop, hip, quarterPipe)"};
 }
 

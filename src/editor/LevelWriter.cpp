@@ -22,20 +22,6 @@ ordered_json camera(const LevelCamera& c, bool named) {
 }
 ordered_json gate(const LevelCheckpoint& c) { return {{"position", vec(c.at.position)}, {"yaw", c.at.yaw}, {"width", c.width}}; }
 
-const char* kindName(TrackPiece::Kind kind) {
-    switch (kind) {
-    case TrackPiece::Kind::Ground: return "ground";
-    case TrackPiece::Kind::Ramp: return "ramp";
-    case TrackPiece::Kind::Wall: return "wall";
-    case TrackPiece::Kind::Bridge: return "bridge";
-    case TrackPiece::Kind::Kicker: return "kicker";
-    case TrackPiece::Kind::Tabletop: return "tabletop";
-    case TrackPiece::Kind::Hip: return "hip";
-    case TrackPiece::Kind::QuarterPipe: return "quarterPipe";
-    }
-    return "ground";
-}
-
 const char* missionName(MissionKind kind) {
     switch (kind) {
     case MissionKind::Untimed: return "untimed";
@@ -95,7 +81,7 @@ std::string writeLevel(const LevelData& level) {
     if (level.storyCamera) out["storyCamera"] = camera(*level.storyCamera, false);
     out["start"] = placement(level.start);
     list(out, "track", level.track, [](const TrackPiece& t) {
-        ordered_json piece{{"kind", kindName(t.kind)}, {"position", vec(t.position)}, {"size", vec(t.size)}, {"yaw", t.yaw}};
+        ordered_json piece{{"kind", trackKindName(t.kind)}, {"position", vec(t.position)}, {"size", vec(t.size)}, {"yaw", t.yaw}};
         if (!t.surface.empty()) piece["surface"] = t.surface;
         return piece;
     }, true);

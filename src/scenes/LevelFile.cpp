@@ -156,19 +156,10 @@ LevelBox box(const json& v, const std::string& path) {
 
 TrackPiece trackPiece(const json& v, const std::string& path) {
     const Fields f(v, path);
-    using Kind = TrackPiece::Kind;
-    static constexpr std::array<std::pair<const char*, Kind>, 8> kinds{{{"ground", Kind::Ground},
-                                                                         {"ramp", Kind::Ramp},
-                                                                         {"wall", Kind::Wall},
-                                                                         {"bridge", Kind::Bridge},
-                                                                         {"kicker", Kind::Kicker},
-                                                                         {"tabletop", Kind::Tabletop},
-                                                                         {"hip", Kind::Hip},
-                                                                         {"quarterPipe", Kind::QuarterPipe}}};
     const std::string name = f.text("kind");
-    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return name == k.first; });
-    if (it == kinds.end()) f.fail("kind", "expected ground, ramp, wall, bridge, kicker, tabletop, hip or quarterPipe, not " + inQuotes(name));
-    TrackPiece piece{it->second, f.vector("position"), f.size("size"), f.number("yaw", 0.0f), f.text("surface", std::string())};
+    const std::optional<TrackPiece::Kind> kind = trackKindNamed(name);
+    if (!kind) f.fail("kind", "expected ground, ramp, wall, bridge, kicker, tabletop, hip or quarterPipe, not " + inQuotes(name));
+    TrackPiece piece{*kind, f.vector("position"), f.size("size"), f.number("yaw", 0.0f), f.text("surface", std::string())};
     // The whole piece stays within reach, so that the level fits the square the game builds
     // scenery and the AI riders' navigation mesh over.
     const glm::vec2 right(std::cos(glm::radians(piece.yaw)), -std::sin(glm::radians(piece.yaw)));
@@ -338,6 +329,29 @@ LevelData read(const json& document, const std::string& file) {
 }
 
 } // namespace
+
+namespace {
+using Kind = TrackPiece::Kind;
+constexpr std::array<std::pair<const char*, Kind>, 8> kTrackKinds{{{"ground", Kind::Ground},
+                                                                         {"ramp", Kind::Ramp},
+                                                                         {"wall", Kind::Wall},
+                                                                         {"bridge", Kind::Bridge},
+                                                                         {"kicker", Kind::Kicker},
+                                                                         {"tabletop", Kind::Tabletop},
+                                                                         {"hip", Kind::Hip},
+                                                                         {"quarterPipe", Kind::QuarterPipe}}};
+} // namespace
+
+std::optional<TrackPiece::Kind> trackKindNamed(const std::string& name) {
+    const auto it = std::find_if(kTrackKinds.begin(), kTrackKinds.end(), [&](const auto& k) { return name == k.first; });
+    if (it == kTrackKinds.end()) return std::nullopt;
+    return it->second;
+}
+
+const char* trackKindName(TrackPiece::Kind kind) {
+    const auto it = std::find_if(kTrackKinds.begin(), kTrackKinds.end(), [&](const auto& k) { return kind == k.second; });
+    return it == kTrackKinds.end() ? "ground" : it->first;
+}
 
 bool isPropKind(const std::string& kind) {
     static constexpr std::array<const char*, 7> kinds{"crate", "barrel", "cone", "rock", "tree", "bush", "post"};

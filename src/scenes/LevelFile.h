@@ -178,6 +178,10 @@ std::optional<LevelData> parseLevel(const std::string& text, const std::string& 
 // Reads and parses a level file.
 std::optional<LevelData> loadLevelFile(const std::string& path, std::string& error);
 
+// The track kinds by their names in a level file, both ways.
+std::optional<TrackPiece::Kind> trackKindNamed(const std::string& name);
+const char* trackKindName(TrackPiece::Kind kind);
+
 // The prop kinds and track surfaces a level may name.
 bool isPropKind(const std::string& kind);
 bool isSurface(const std::string& surface);
